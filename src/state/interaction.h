@@ -15,6 +15,9 @@ public:
     virtual bool Confirm(const std::u16string &text) = 0;
     // A blocking pause of the game's flow (the dialogs' waits); headless runs return at once.
     virtual void Pause(int milliseconds) = 0;
+    // Asks for the name of a new save; the chosen file name ending in ".s10", or empty when the user
+    // gave none.
+    virtual std::string AskSaveName() = 0;
 };
 
 // Makes the computer's choice, remembers what it was told, never blocks.
@@ -23,11 +26,13 @@ public:
     void ShowMessage(const std::u16string &text) override { lastMessage = text; ++messageCount; }
     bool Confirm(const std::u16string &) override { return confirmAnswer; }
     void Pause(int milliseconds) override { pausedMs += milliseconds; }
+    std::string AskSaveName() override { return scriptedSaveName; }
 
     std::u16string lastMessage;
     int messageCount = 0;
     bool confirmAnswer = true;
     long long pausedMs = 0;
+    std::string scriptedSaveName;
 };
 
 // The port in use; an AutomaticInteraction until the app installs its own.
