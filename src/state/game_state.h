@@ -15,7 +15,7 @@
 
 #include "state/record_types.h"
 
-// Four group tables of 8 groups x 4 slots (continental cups: table of a cup and zone).
+// One continental group table: groups 1..8 of slots 1..4, each a team index.
 using GroupTable = OneBased<OneBased<int32_t, 4>, 8>;
 
 struct TGameState {
