@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "state/codepage.h"
 #include "state/paths.h"
+#include "state/tables.h"
 
 namespace {
 // One file name inside its folder: no separator of either kind, no parent step, no NUL that would
@@ -35,4 +37,21 @@ std::string GetCrestPathFor(bool isClub, const std::string &crestNameUtf8) {
 std::string GetMiniCrestPathFor(const std::string &crestNameUtf8) {
     if (!StaysInItsFolder(crestNameUtf8)) return {};
     return ExistingFile("teams/miniescudos/mini_" + crestNameUtf8 + ".bmp");
+}
+
+namespace {
+bool IsTeamIndex(int team) { return team >= 0 && static_cast<std::size_t>(team) < Teams.size(); }
+
+std::string CrestNameOf(int team) { return Cp1252ToUtf8(Teams[static_cast<std::size_t>(team)].CrestName.str()); }
+}  // namespace
+
+std::string GetCrestPath(int team) {
+    if (!IsTeamIndex(team)) return {};
+    bool isClub = team < GameState.ClubCount + GameState.ForeignClubCount;
+    return GetCrestPathFor(isClub, CrestNameOf(team));
+}
+
+std::string GetMiniCrestPath(int team) {
+    if (!IsTeamIndex(team)) return {};
+    return GetMiniCrestPathFor(CrestNameOf(team));
 }

@@ -8,3 +8,8 @@
 std::string GetCrestPathFor(bool isClub, const std::string &crestNameUtf8);
 // The small crest picture of a club, or empty.
 std::string GetMiniCrestPathFor(const std::string &crestNameUtf8);
+
+// The crest picture of a team of `Teams` (clubs first, then national teams), or empty.
+std::string GetCrestPath(int team);
+// The small crest picture of a team of `Teams`, or empty.
+std::string GetMiniCrestPath(int team);

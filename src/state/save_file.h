@@ -1,0 +1,22 @@
+#pragma once
+// The saved-game file: an int32 1, the game-state record, then every saved table as an int32 count
+// and its records byte for byte, with four fixed arrays each behind an int32 that the reader skips.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "state/game_state.h"
+
+enum class LoadOutcome { Loaded, CannotOpen, InvalidFile };
+
+// "sav/" + a save name (which already ends in ".s10") under the data root.
+std::filesystem::path SaveFilePath(const std::string &saveName);
+// Writes the whole game to path through a temporary file renamed over it only once every byte is
+// written and flushed; false on any failure, the old file then stays as it was.
+bool WriteSaveFile(const std::filesystem::path &path);
+// Reads a whole saved game into temporaries, checks every count and size against the file and
+// replaces the running game only when all of it is sound. The running game is untouched otherwise.
+LoadOutcome ReadSaveFile(const std::filesystem::path &path);
+// The game-state record of a saved game for the load screen's preview; the live game is not touched.
+// Empty when the file cannot be read or is shorter than the record.
+std::optional<TGameState> ReadSavePreview(const std::filesystem::path &path);

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "state/interaction.h"
+#include "state/random.h"
+#include "state/save_game.h"
+#include "state/tables.h"
+#include "state/file_io.h"
+#include "support/temp_data_root.h"
+
+namespace {
+// Fills a record with random bytes, reserved areas, padding and string tails included.
+template <class R>
+void Scramble(R &record) {
+    auto *bytes = reinterpret_cast<unsigned char *>(&record);
+    for (std::size_t i = 0; i < sizeof(R); ++i) bytes[i] = static_cast<unsigned char>(Random(256));
+}
+
+template <class R>
+void ScrambledTable(std::vector<R> &table, int count) {
+    table.resize(static_cast<std::size_t>(count));
+    for (R &record : table) Scramble(record);
+}
+
+// A game with every table filled by random bytes, the format tag being the one valid value.
+void BuildScrambledGame(int rows) {
+    ResetGame();
+    SeedRandom(2010);
+    Scramble(GameState);
+    GameState.FormatTag = 10;
+    ScrambledTable(Players, rows);
+    ScrambledTable(Teams, rows);
+    ScrambledTable(NationalTeams, rows);
+    ScrambledTable(Coaches, rows);
+    Scramble(ReferenceTicketPrices);
+    ScrambledTable(Finances, rows);
+    ScrambledTable(PastResults, rows);
+    Scramble(NationalKnockout);
+    Scramble(ClubWorldCupTies);
+    Scramble(StateChampionships);
+    ScrambledTable(MatchReports, rows);
+    ScrambledTable(CallUpReturns, rows);
+    ScrambledTable(Mails, rows);
+    ScrambledTable(Friendlies, rows);
+    ScrambledTable(Leagues, rows);
+    ScrambledTable(Fixtures, rows);
+    ScrambledTable(ArchivedEvents, rows);
+    ScrambledTable(Placings, rows);
+    ScrambledTable(TitleCoaches, rows);
+    ScrambledTable(TopScorers, rows);
+    ScrambledTable(CompetitionFinishes, rows);
+    ScrambledTable(Transfers, rows);
+    ScrambledTable(CoachHires, rows);
+    ScrambledTable(StadiumExpansions, rows);
+    ScrambledTable(Loans, rows);
+    ScrambledTable(StateQualifiers, rows);
+    ScrambledTable(StarterRatings, rows);
+    ScrambledTable(SubstituteRatings, rows);
+    ScrambledTable(PlayerSeasons, rows);
+    ScrambledTable(CompetitionGoals, rows);
+    ScrambledTable(CompetitionGames, rows + 1);
+    ScrambledTable(Competitions, rows);
+    ScrambledTable(CoachSeasons, rows);
+    ScrambledTable(SavedLineups, rows);
+}
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(root.Path() / "sav");
+        port = std::make_shared<AutomaticInteraction>();
+        previousPort = InstallUserPort(port);
+    }
+    void TearDown() override {
+        InstallUserPort(previousPort);
+        ResetGame();
+    }
+    std::filesystem::path Save(const std::string &name) {
+        auto path = SaveFilePath(name);
+        EXPECT_TRUE(WriteSaveFile(path));
+        return path;
+    }
+
+    TempDataRoot root;
+    std::shared_ptr<AutomaticInteraction> port;
+    std::shared_ptr<Interaction> previousPort;
+};
+
+constexpr std::size_t HeaderBytes = 4 + sizeof(TGameState);
+}  // namespace
+
+TEST_F(SaveFileTest, SaveThenLoadKeepsEveryByte) {
+    BuildScrambledGame(3);
+    std::string first = ReadWholeFile(Save("a.s10")).value_or("");
+    ResetGame();
+    ASSERT_EQ(ReadSaveFile(SaveFilePath("a.s10")), LoadOutcome::Loaded);
+    EXPECT_EQ(Players.size(), 3u);
+    EXPECT_EQ(CompetitionGames.size(), 4u);
+    EXPECT_TRUE(ReadWholeFile(Save("b.s10")).value_or("") == first);
+}
+
+TEST_F(SaveFileTest, LoadedGameSavesBackToItsOwnFile) {
+    BuildScrambledGame(1);
+    Save("mine.s10");
+    ResetGame();
+    ASSERT_EQ(LoadSavedGame("mine.s10"), LoadOutcome::Loaded);
+    EXPECT_EQ(GameState.SaveName.str(), "mine.s10");
+    EXPECT_TRUE(SkipTurnEvents);
+    EXPECT_EQ(AutosaveCounter, 0);
+    Players.resize(7);
+    SaveGame();
+    ASSERT_EQ(ReadSaveFile(SaveFilePath("mine.s10")), LoadOutcome::Loaded);
+    EXPECT_EQ(Players.size(), 7u);
+}
+
+TEST_F(SaveFileTest, FileLayoutHasTheFixedWordsAndCounts) {
+    ResetGame();
+    GameState.FormatTag = 10;
+    std::string bytes = ReadWholeFile(Save("empty.s10")).value_or("");
+    // 1, the state, 3 empty tables + empty NationalTeams... every table a zero count, and the four
+    // fixed arrays behind the words 4, 16, 6 and 27.
+    std::size_t expected = HeaderBytes + 32 * 4 + 4 * 4 + 5 * 16 + 16 * 48 + 6 * 48 + 27 * 152;
+    ASSERT_EQ(bytes.size(), expected);
+    auto wordAt = [&](std::size_t at) {
+        int32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    EXPECT_EQ(wordAt(0), 1);
+    std::size_t at = HeaderBytes + 4 * 4;  // Players, Teams, NationalTeams, Coaches
+    EXPECT_EQ(wordAt(at), 4);
+    at += 4 + 80 + 8;  // ticket prices, Finances, PastResults
+    EXPECT_EQ(wordAt(at), 16);
+    at += 4 + 16 * 48;
+    EXPECT_EQ(wordAt(at), 6);
+    at += 4 + 6 * 48;
+    EXPECT_EQ(wordAt(at), 27);
+}
+
+TEST_F(SaveFileTest, DamagedSavesAreRefusedAndTheRunningGameStays) {
+    BuildScrambledGame(2);
+    std::string good = ReadWholeFile(Save("good.s10")).value_or("");
+    std::string tag9 = good;
+    int32_t nine = 9;
+    std::memcpy(tag9.data() + 4 + 4, &nine, 4);
+    std::string hugeCount = good;
+    int32_t huge = 0x7FFFFFF0;
+    std::memcpy(hugeCount.data() + HeaderBytes, &huge, 4);
+    std::string negativeCount = good;
+    int32_t negative = -1;
+    std::memcpy(negativeCount.data() + HeaderBytes, &negative, 4);
+    struct Case { const char *name; std::string bytes; } cases[] = {
+        {"truncated", good.substr(0, good.size() - 1)},
+        {"header only", good.substr(0, HeaderBytes)},
+        {"half a state", good.substr(0, 100)},
+        {"count beyond the file", hugeCount},
+        {"negative count", negativeCount},
+        {"format tag 9", tag9},
+        {"trailing bytes", good + "x"},
+    };
+    BuildScrambledGame(5);  // the running game differs from the saved one
+    std::string running = ReadWholeFile(Save("running.s10")).value_or("");
+    for (auto &c : cases) {
+        WriteFileReplacing(SaveFilePath("bad.s10"), c.bytes);
+        port->lastMessage.clear();
+        EXPECT_EQ(LoadSavedGame("bad.s10"), LoadOutcome::InvalidFile) << c.name;
+        EXPECT_EQ(port->lastMessage, u"Invalid file") << c.name;
+        EXPECT_TRUE(ReadWholeFile(Save("check.s10")).value_or("") == running) << c.name;
+    }
+}
+
+TEST_F(SaveFileTest, MissingFileSaysError) {
+    EXPECT_EQ(LoadSavedGame("nothing.s10"), LoadOutcome::CannotOpen);
+    EXPECT_EQ(port->lastMessage, u"Error");
+    EXPECT_EQ(LoadSavedGame("../escape.s10"), LoadOutcome::CannotOpen);
+}
+
+TEST_F(SaveFileTest, FailedSaveKeepsTheEarlierFileAndSaysErrorSaving) {
+    BuildScrambledGame(2);
+    GameState.SaveName = "keep.s10";
+    SaveGame();
+    std::string earlier = ReadWholeFile(SaveFilePath("keep.s10")).value_or("");
+    ASSERT_FALSE(earlier.empty());
+    // The temporary file cannot be created (a folder stands in its place), as in a read-only folder.
+    std::filesystem::create_directories(root.Path() / "sav" / "keep.s10.tmp");
+    Players.resize(50);
+    SaveGame();
+    EXPECT_EQ(port->lastMessage, u"Error saving");
+    EXPECT_TRUE(ReadWholeFile(SaveFilePath("keep.s10")).value_or("") == earlier);
+}
+
+TEST_F(SaveFileTest, SaveAsksForANameOnlyWhenThereIsNone) {
+    BuildScrambledGame(1);
+    GameState.SaveName = "";
+    port->scriptedSaveName = "";
+    SaveGame();
+    EXPECT_TRUE(std::filesystem::is_empty(root.Path() / "sav"));
+    port->scriptedSaveName = SaveNameFor("Liga 2010");
+    SaveGame();
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath("Liga 2010.s10")));
+    EXPECT_EQ(SaveNameFor(std::string(30, 'x')).size(), 34u);
+    EXPECT_EQ(SaveNameFor(std::string(60, 'x')).size(), 50u);
+}
+
+TEST_F(SaveFileTest, OverwriteQuestionMatchesNamesThatBeginAnExistingSave) {
+    BuildScrambledGame(1);
+    Save("campaign.s10");
+    EXPECT_TRUE(SaveNamePrefixTaken("camp"));
+    EXPECT_TRUE(SaveNamePrefixTaken("campaign"));
+    EXPECT_FALSE(SaveNamePrefixTaken("campaigns"));
+    EXPECT_FALSE(SaveNamePrefixTaken("other"));
+}
+
+TEST_F(SaveFileTest, SaveDescriptionsNameTheCoachAndClub) {
+    ResetGame();
+    Teams.resize(3);
+    Coaches.resize(1);
+    Teams[0].Name = "Ribeira Azul";
+    Teams[0].Coach = 0;
+    Coaches[0].Name = "Tomas Verlaine";
+    Teams[1].Name = "Republica Oriental Unida";
+    Teams[2].Name = "Sem Treinador";
+    Teams[2].Coach = -1;
+    GameState.CurrentClub = 0;
+    GameState.CurrentKind = 1;
+    SetSaveDescriptions();
+    EXPECT_EQ(GameState.SaveCoachName.str(), "Tomas Verlaine");
+    EXPECT_EQ(GameState.SaveTeamName.str(), "Ribeira Azul");
+    GameState.CurrentKind = 7;
+    GameState.CurrentNationalTeam = 1;
+    SetSaveDescriptions();
+    EXPECT_EQ(GameState.SaveTeamName.str(), "Republica Oriental Unida ");  // cut to 25 characters
+    GameState.CurrentKind = 1;
+    GameState.CurrentClub = 2;
+    SetSaveDescriptions();
+    EXPECT_EQ(GameState.SaveCoachName.str(), "");
+}
+
+TEST_F(SaveFileTest, PreviewReadsOnlyTheStateAndLeavesTheGame) {
+    BuildScrambledGame(1);
+    GameState.Season = 3;
+    Save("p.s10");
+    GameState.Season = 1;
+    auto preview = ReadSavePreview(SaveFilePath("p.s10"));
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->Season, 3);
+    EXPECT_EQ(GameState.Season, 1);
+    WriteFileReplacing(SaveFilePath("short.s10"), "abc");
+    EXPECT_FALSE(ReadSavePreview(SaveFilePath("short.s10")).has_value());
+}
