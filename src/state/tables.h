@@ -58,7 +58,7 @@ constexpr int CalendarDays = 148;
 extern OneBased<TCalendarDay, CalendarDays> Calendar;
 
 // The day being played (not saved).
-constexpr int RoundMatchSlots = 41;
+
 extern std::vector<jogos> RoundMatches;  // always 41 slots, slot 0 unused
 extern int32_t RoundMatchCount;
 extern std::vector<TLineup> Lineups;

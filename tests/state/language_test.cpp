@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "state/language.h"
+#include "state/text_lookups.h"
 #include "state/file_io.h"
 #include "support/temp_data_root.h"
 

@@ -119,9 +119,9 @@ TEST_F(SaveFileTest, FileLayoutHasTheFixedWordsAndCounts) {
     ResetGame();
     GameState.FormatTag = 10;
     std::string bytes = ReadWholeFile(Save("empty.s10")).value_or("");
-    // 1, the state, 3 empty tables + empty NationalTeams... every table a zero count, and the four
-    // fixed arrays behind the words 4, 16, 6 and 27.
-    std::size_t expected = HeaderBytes + 32 * 4 + 4 * 4 + 5 * 16 + 16 * 48 + 6 * 48 + 27 * 152;
+    // The word 1, the state, thirty tables that are each a zero count, and the four fixed arrays
+    // behind the words 4, 16, 6 and 27.
+    std::size_t expected = HeaderBytes + 30 * 4 + 4 * 4 + 5 * 16 + 16 * 48 + 6 * 48 + 27 * 152;
     ASSERT_EQ(bytes.size(), expected);
     auto wordAt = [&](std::size_t at) {
         int32_t v;
