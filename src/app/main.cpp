@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "state/fixed_tables.h"
 #include "state/paths.h"
 #include "state/random.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     SetDataRoot(QCoreApplication::applicationDirPath().toStdString());
+    InitFixedTables();
     Randomize();
     SetClockReseedEnabled(true);
 
