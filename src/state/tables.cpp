@@ -1,43 +1,14 @@
 #include "state/tables.h"
 
+#include "state/saved_tables.h"
 
 
-std::vector<TPlayer> Players;
-std::vector<TTeam> Teams;
-std::vector<TCoach> Coaches;
-std::vector<TNationalTeam> NationalTeams;
-std::vector<TLeague> Leagues;
-std::vector<TFinance> Finances;
 
-std::vector<TCompetition> Competitions;
-std::vector<TFixture> Fixtures;
-OneBased<TKnockoutTie, 16> NationalKnockout;
-OneBased<TKnockoutTie, 6> ClubWorldCupTies;
-std::array<TStateChampionship, 27> StateChampionships;
-TicketPriceTable ReferenceTicketPrices;
-
-std::vector<TPastResult> PastResults;
-std::vector<TMatchReport> MatchReports;
-std::vector<TCallUpReturn> CallUpReturns;
-std::vector<TMail> Mails;
-std::vector<TFriendly> Friendlies;
-std::vector<TMatchEvent> ArchivedEvents;
-std::vector<TPlacing> Placings;
-std::vector<TTitleCoach> TitleCoaches;
-std::vector<TTopScorer> TopScorers;
-std::vector<TCompetitionFinish> CompetitionFinishes;
-std::vector<TTransfer> Transfers;
-std::vector<TCoachHire> CoachHires;
-std::vector<TStadiumExpansion> StadiumExpansions;
-std::vector<TLoan> Loans;
-std::vector<TStateQualifier> StateQualifiers;
-std::vector<TStarterRating> StarterRatings;
-std::vector<TSubstituteRating> SubstituteRatings;
-std::vector<TPlayerSeason> PlayerSeasons;
-std::vector<TCompetitionCount> CompetitionGoals;
-std::vector<TCompetitionCount> CompetitionGames;
-std::vector<TCoachSeason> CoachSeasons;
-std::vector<TSavedLineup> SavedLineups;
+#define DEFINE_TABLE(type, name) std::vector<type> name;
+#define DEFINE_FIXED(type, name, word) type name;
+QUORVANEL_SAVED_TABLES(DEFINE_TABLE, DEFINE_FIXED)
+#undef DEFINE_TABLE
+#undef DEFINE_FIXED
 
 OneBased<TCalendarDay, CalendarDays> Calendar;
 
@@ -72,40 +43,11 @@ void ResetRoundTables() {
 
 void ResetGame() {
     ResetGameState();
-    Players.clear();
-    Teams.clear();
-    Coaches.clear();
-    NationalTeams.clear();
-    Leagues.clear();
-    Finances.clear();
-    Competitions.clear();
-    Fixtures.clear();
-    NationalKnockout = {};
-    ClubWorldCupTies = {};
-    StateChampionships = {};
-    ReferenceTicketPrices = {};
-    PastResults.clear();
-    MatchReports.clear();
-    CallUpReturns.clear();
-    Mails.clear();
-    Friendlies.clear();
-    ArchivedEvents.clear();
-    Placings.clear();
-    TitleCoaches.clear();
-    TopScorers.clear();
-    CompetitionFinishes.clear();
-    Transfers.clear();
-    CoachHires.clear();
-    StadiumExpansions.clear();
-    Loans.clear();
-    StateQualifiers.clear();
-    StarterRatings.clear();
-    SubstituteRatings.clear();
-    PlayerSeasons.clear();
-    CompetitionGoals.clear();
-    CompetitionGames.clear();
-    CoachSeasons.clear();
-    SavedLineups.clear();
+#define CLEAR_TABLE(type, name) name.clear();
+#define CLEAR_FIXED(type, name, word) name = {};
+    QUORVANEL_SAVED_TABLES(CLEAR_TABLE, CLEAR_FIXED)
+#undef CLEAR_TABLE
+#undef CLEAR_FIXED
     Calendar = {};
     ResetRoundTables();
     RoundSection = 0;

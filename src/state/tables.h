@@ -23,9 +23,12 @@ extern std::vector<TFinance> Finances;  // one per club; national teams have non
 // Competition tables (saved).
 extern std::vector<TCompetition> Competitions;
 extern std::vector<TFixture> Fixtures;
-extern OneBased<TKnockoutTie, 16> NationalKnockout;
-extern OneBased<TKnockoutTie, 6> ClubWorldCupTies;
-extern std::array<TStateChampionship, 27> StateChampionships;
+using NationalKnockoutTable = OneBased<TKnockoutTie, 16>;
+using ClubWorldCupTable = OneBased<TKnockoutTie, 6>;
+using StateChampionshipTable = std::array<TStateChampionship, 27>;
+extern NationalKnockoutTable NationalKnockout;
+extern ClubWorldCupTable ClubWorldCupTies;
+extern StateChampionshipTable StateChampionships;
 // Reference ticket price of sectors 1..4 for division 0..4.
 extern TicketPriceTable ReferenceTicketPrices;
 
