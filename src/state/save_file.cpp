@@ -142,7 +142,10 @@ bool WriteSaveFile(const std::filesystem::path &path) {
 LoadOutcome ReadSaveFile(const std::filesystem::path &path) {
     std::optional<std::string> file = ReadWholeFile(path);
     if (!file) return LoadOutcome::CannotOpen;
-    const std::string &bytes = *file;
+    return ReadSaveBytes(*file);
+}
+
+LoadOutcome ReadSaveBytes(const std::string &bytes) {
     auto loaded = std::make_unique<SavedGame>();
     BufferReader reader(bytes);
     TransferSaveItems(reader, *loaded);

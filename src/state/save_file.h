@@ -17,6 +17,8 @@ bool WriteSaveFile(const std::filesystem::path &path);
 // Reads a whole saved game into temporaries, checks every count and size against the file and
 // replaces the running game only when all of it is sound. The running game is untouched otherwise.
 LoadOutcome ReadSaveFile(const std::filesystem::path &path);
+// The same for the bytes of a saved game held in memory (Loaded or InvalidFile).
+LoadOutcome ReadSaveBytes(const std::string &bytes);
 // The game-state record of a saved game for the load screen's preview; the live game is not touched.
 // Empty when the file cannot be read or is shorter than the record.
 std::optional<TGameState> ReadSavePreview(const std::filesystem::path &path);
