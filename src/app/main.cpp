@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "platform/qt_interaction.h"
+#include "state/interaction.h"
 #include "state/paths.h"
 #include "state/random.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char **argv) {
     SetDataRoot(QCoreApplication::applicationDirPath().toStdString());
     Randomize();
     SetClockReseedEnabled(true);
+    InstallUserPort(std::make_shared<QtInteraction>());
 
     QMainWindow window;
     window.setWindowTitle("Quorvanel 2010");

@@ -1,0 +1,11 @@
+#pragma once
+// The user port of the game core (state/interaction.h) on Qt: modal message boxes through
+// RunModal and pauses in a local event loop. The app installs it at start.
+#include "state/interaction.h"
+
+class QtInteraction : public Interaction {
+public:
+    void ShowMessage(const std::u16string &text) override;
+    bool Confirm(const std::u16string &text) override;
+    void Pause(int milliseconds) override;
+};
