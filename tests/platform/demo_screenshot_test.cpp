@@ -153,6 +153,9 @@ TEST(PlatformDemo, ScreenshotOfAFormWithEveryControl) {
     language->AddHtmlItem("<img src=\"idx:97\"> English");
     language->AddHtmlItem("<img src=\"idx:3\"> Português");
     language->setGeometry(400, 256, 188, 26);
+    EXPECT_EQ(language->itemText(1), "Português");  // what keyboard search sees
+    EXPECT_EQ(language->HtmlItem(0), "<img src=\"idx:97\"> English");
+    EXPECT_EQ(language->HtmlItem(2), "");
 
     auto *back = new GradientButton("Voltar", &form);
     back->setGeometry(400, 370, 88, 34);
