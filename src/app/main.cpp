@@ -2,7 +2,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "platform/qt_interaction.h"
 #include "state/fixed_tables.h"
+#include "state/interaction.h"
 #include "state/paths.h"
 #include "state/random.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char **argv) {
     InitFixedTables();
     Randomize();
     SetClockReseedEnabled(true);
+    InstallUserPort(std::make_shared<QtInteraction>());
 
     QMainWindow window;
     window.setWindowTitle("Quorvanel 2010");

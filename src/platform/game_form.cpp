@@ -1,0 +1,103 @@
+#include "platform/game_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "platform/background_tile.h"
+#include "platform/screen_metrics.h"
+
+GameForm::GameForm(QWidget *parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle("Quorvanel 2010");
+}
+
+void GameForm::SetFixedFormSize(int width, int height) { setFixedSize(width, height); }
+
+void GameForm::SetBackgroundColour(const QColor &colour) {
+    colour_ = colour;
+    update();
+}
+
+void GameForm::SetBackgroundTile(const QString &relativePath) {
+    tilePath_ = relativePath;
+    update();
+}
+
+void GameForm::SetStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
+
+void GameForm::SetSwallowAltF4(bool swallow) { swallowAltF4_ = swallow; }
+
+void GameForm::SetKeyPreview(bool preview) {
+    if (preview == keyPreview_) return;
+    keyPreview_ = preview;
+    if (preview) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+}
+
+void GameForm::CentreOnScreen() {
+    QSize screen = PrimaryScreenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+bool GameForm::FormKeyDown(QKeyEvent *) { return false; }
+
+bool GameForm::HandleKey(QKeyEvent *event) {
+    bool altF4 = event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier);
+    if (altF4 && swallowAltF4_) return true;
+    if (FormKeyDown(event)) return true;
+    if (event->key() == Qt::Key_Escape && escapeAction_) {
+        escapeAction_();
+        return true;
+    }
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterAction_) {
+        enterAction_();
+        return true;
+    }
+    // Esc and Enter do nothing unless the form asks: no dialog closes or clicks a button itself.
+    return event->key() == Qt::Key_Escape || enter;
+}
+
+namespace {
+// The control of the form that a key goes to first, when it is not the form itself.
+bool KeyGoesToChild(const QWidget *form) {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus != form && focus->window() == form;
+}
+}  // namespace
+
+void GameForm::keyPressEvent(QKeyEvent *event) {
+    // With key preview the form saw this key already, before its control did.
+    bool seen = keyPreview_ && KeyGoesToChild(this);
+    if (!seen && HandleKey(event)) event->accept();
+    else QDialog::keyPressEvent(event);
+}
+
+bool GameForm::eventFilter(QObject *watched, QEvent *event) {
+    // A key climbs from the focused control to its parents; the form looks at it once, first.
+    bool first = event->type() == QEvent::KeyPress && KeyGoesToChild(this) &&
+                 watched == QApplication::focusWidget();
+    if (first && HandleKey(static_cast<QKeyEvent *>(event))) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void GameForm::closeEvent(QCloseEvent *event) {
+    if (swallowAltF4_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void GameForm::showEvent(QShowEvent *event) {
+    if (centreOnShow_ && !event->spontaneous()) CentreOnScreen();
+    QDialog::showEvent(event);
+}
+
+void GameForm::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    QColor colour = colour_.isValid() ? colour_ : palette().color(QPalette::Window);
+    PaintTiledBackground(painter, rect(), tilePath_.isEmpty() ? QPixmap() : BackgroundTile(tilePath_), colour);
+}

@@ -1,0 +1,25 @@
+#include "platform/qt_interaction.h"
+
+#include <QString>
+
+#include "platform/message_boxes.h"
+#include "platform/modal_runner.h"
+
+void QtInteraction::ShowMessage(const std::u16string &text) {
+    ShowMessageBox(QString::fromStdU16String(text));
+}
+
+bool QtInteraction::Confirm(const std::u16string &text) { return AskYesNo(QString::fromStdU16String(text)); }
+
+void QtInteraction::Pause(int milliseconds) { RunBlockingPause(milliseconds); }
+
+namespace {
+std::function<std::string()> &SaveNameDialog() {
+    static std::function<std::string()> dialog;
+    return dialog;
+}
+}  // namespace
+
+std::string QtInteraction::AskSaveName() { return SaveNameDialog() ? SaveNameDialog()() : std::string(); }
+
+void QtInteraction::SetSaveNameDialog(std::function<std::string()> dialog) { SaveNameDialog() = std::move(dialog); }
