@@ -4,10 +4,6 @@
 #include "state/tables.h"
 #include "support/club_world.h"
 
-namespace {
-TTeam &Club(int t) { return Teams[static_cast<std::size_t>(t)]; }
-}  // namespace
-
 TEST(Confidence, BoardAndFansJudgeEachResult) {
     constexpr int Home = 1, Away = 2;
     struct Case {

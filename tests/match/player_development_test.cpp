@@ -6,9 +6,6 @@
 #include "support/club_world.h"
 
 namespace {
-TPlayer &PlayerAt(int p) { return Players[static_cast<std::size_t>(p)]; }
-TTeam &Club(int t) { return Teams[static_cast<std::size_t>(t)]; }
-
 void PlayRounds(int rounds) {
     for (int i = 0; i < rounds; ++i) DevelopPlayers();
 }
@@ -149,9 +146,14 @@ TEST(DevelopPlayers, ASeasonKeepsEveryPlayerInRange) {
             ASSERT_LE(p.Strength, 100) << i;
             ASSERT_GE(p.Progress, 0) << i;
             ASSERT_LE(std::abs(p.Strength - before[i].Strength), rounds) << i;  // one point a round at most
-            if (before[i].Strength <= cap) ASSERT_LE(p.Strength, cap + 1) << i;
-            if (before[i].Age >= 32) ASSERT_LE(p.Strength, before[i].Strength) << i;
-            else ASSERT_GE(p.Strength, before[i].Strength) << i;
+            if (before[i].Strength <= cap) {
+                ASSERT_LE(p.Strength, cap + 1) << i;
+            }
+            if (before[i].Age >= 32) {
+                ASSERT_LE(p.Strength, before[i].Strength) << i;
+            } else {
+                ASSERT_GE(p.Strength, before[i].Strength) << i;
+            }
         }
     }
 }

@@ -6,10 +6,6 @@
 #include "support/club_world.h"
 #include "support/seeded_draws.h"
 
-namespace {
-TPlayer &PlayerAt(int p) { return Players[static_cast<std::size_t>(p)]; }
-}  // namespace
-
 TEST(PlayerRecovery, EnergyRegainedByPlayOrRestAgeAndPosition) {
     constexpr int Keeper = 0, Outfield = 2;
     struct Case {

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "state/competition_registry.h"
 #include "state/history_writers.h"
 #include "state/tables.h"
 #include "support/club_world.h"
 
 namespace {
-TTeam &Club(int t) { return Teams[static_cast<std::size_t>(t)]; }
-
 void AddScorer(int player, int team, int competition, int goals, int games) {
     CompetitionGoals.push_back({player, goals, competition, team});
     if (games > 0) CompetitionGames.push_back({player, games, competition, team});
+}
+
+std::array<int32_t, 12> AllFields(const THeadToHead &h) {
+    return {h.Games,        h.Draws,        h.WinsA,         h.WinsB,         h.GoalsA,         h.GoalsB,
+            h.LastSeason,   h.LastKind,     h.LastHomeTeam,  h.LastAwayTeam,  h.LastHomeGoals,  h.LastAwayGoals};
 }
 
 void AddResult(int home, int away, int homeGoals, int awayGoals, int season, int kind) {
@@ -193,25 +198,10 @@ TEST(GetHeadToHead, TwoMeetingsSeenFromEitherSide) {
     AddResult(0, 2, 5, 0, 2, 1);
     AddResult(1, 0, 0, 0, 3, 2);
 
-    const THeadToHead a = GetHeadToHead(0, 1);
-    EXPECT_EQ(a.Games, 2);
-    EXPECT_EQ(a.Draws, 1);
-    EXPECT_EQ(a.WinsA, 1);
-    EXPECT_EQ(a.WinsB, 0);
-    EXPECT_EQ(a.GoalsA, 2);
-    EXPECT_EQ(a.GoalsB, 1);
-    EXPECT_EQ(a.LastSeason, 3);
-    EXPECT_EQ(a.LastKind, 2);
-    EXPECT_EQ(a.LastHomeTeam, 1);
-    EXPECT_EQ(a.LastAwayTeam, 0);
-    EXPECT_EQ(a.LastHomeGoals, 0);
-    EXPECT_EQ(a.LastAwayGoals, 0);
-
-    const THeadToHead b = GetHeadToHead(1, 0);
-    EXPECT_EQ(b.WinsA, 0);
-    EXPECT_EQ(b.WinsB, 1);
-    EXPECT_EQ(b.GoalsA, 1);
-    EXPECT_EQ(b.GoalsB, 2);
+    using Fields = std::array<int32_t, 12>;
+    // Games, draws, wins of A and B, goals of A and B, then the last meeting as it was played.
+    EXPECT_EQ(AllFields(GetHeadToHead(0, 1)), (Fields{2, 1, 1, 0, 2, 1, 3, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(AllFields(GetHeadToHead(1, 0)), (Fields{2, 1, 0, 1, 1, 2, 3, 2, 1, 0, 0, 0}));
     EXPECT_EQ(GetHeadToHead(1, 2).Games, 0);
 }
 

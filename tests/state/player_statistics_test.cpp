@@ -7,10 +7,6 @@
 #include "support/club_world.h"
 #include "support/seeded_draws.h"
 
-namespace {
-TPlayer &PlayerAt(int p) { return Players[static_cast<std::size_t>(p)]; }
-}  // namespace
-
 TEST(RecordPlayerEvent, CountsPerCompetitionSeasonAndCareer) {
     BuildClubWorld(2);
     const int p = AddWorldPlayer(0, 24);

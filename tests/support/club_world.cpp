@@ -47,3 +47,6 @@ void MakeHuman(int team) {
     Teams[static_cast<std::size_t>(team)].Human = 1;
     Coaches[static_cast<std::size_t>(team)].Human = 1;
 }
+
+TPlayer &PlayerAt(int player) { return Players.at(static_cast<std::size_t>(player)); }
+TTeam &Club(int team) { return Teams.at(static_cast<std::size_t>(team)); }

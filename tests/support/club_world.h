@@ -3,6 +3,7 @@
 // of one division, a coach per club, a money statement per club, a blank player 0, the competition
 // list and a current day with a known date.
 #include "state/record_types.h"
+#include "state/world_records.h"
 
 constexpr int WorldCountry = 29;
 constexpr int WorldSeason = 3;
@@ -15,3 +16,6 @@ void BuildClubWorld(int clubs);
 int AddWorldPlayer(int team, int age, int strength = 50);
 // Makes a club human-managed.
 void MakeHuman(int team);
+// The player and the club of an index of this world.
+TPlayer &PlayerAt(int player);
+TTeam &Club(int team);
