@@ -9,6 +9,7 @@
 #include "state/file_io.h"
 #include "state/paths.h"
 #include "state/saved_tables.h"
+#include "state/statistics_index.h"
 #include "state/tables.h"
 
 namespace {
@@ -153,6 +154,7 @@ LoadOutcome ReadSaveBytes(const std::string &bytes) {
     if (!reader.ok() || reader.Remaining() != 0 || loaded->State.FormatTag != SaveFormatTag)
         return LoadOutcome::InvalidFile;
     ReplaceLiveGame(*loaded);
+    InvalidateStatisticsIndex();
     return LoadOutcome::Loaded;
 }
 

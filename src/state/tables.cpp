@@ -1,6 +1,7 @@
 #include "state/tables.h"
 
 #include "state/saved_tables.h"
+#include "state/statistics_index.h"
 
 
 
@@ -48,6 +49,7 @@ void ResetGame() {
     QUORVANEL_SAVED_TABLES(CLEAR_TABLE, CLEAR_FIXED)
 #undef CLEAR_TABLE
 #undef CLEAR_FIXED
+    InvalidateStatisticsIndex();
     Calendar = {};
     ResetRoundTables();
     RoundSection = 0;
