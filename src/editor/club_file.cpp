@@ -48,9 +48,9 @@ ClubFileRead DecodeClubFile(std::span<const uint8_t> bytes) {
         read.fault = TeamFileFault::WrongSize;
         return read;
     }
-    CopyRecordOut(bytes, ClubHeaderFileOffset, read.club.Header);
-    CopyRecordOut(bytes, SquadBlockFileOffset, read.club.Squad);
-    const TClubHeader &header = read.club.Header;
+    CopyRecordOut(bytes, ClubHeaderFileOffset, read.record.Header);
+    CopyRecordOut(bytes, SquadBlockFileOffset, read.record.Squad);
+    const TClubHeader &header = read.record.Header;
     if (header.FormatTag != TeamFormatTag)
         read.fault = TeamFileFault::WrongFormatTag;
     else if (!IsCountryId(header.Country))
@@ -58,20 +58,13 @@ ClubFileRead DecodeClubFile(std::span<const uint8_t> bytes) {
     else if (!HeaderTextsFit(header))
         read.fault = TeamFileFault::NameTooLong;
     else
-        read.fault = CheckSlots(read.club.Squad);
-    if (read.fault == TeamFileFault::None) read.corrected = CorrectSlots(read.club.Squad);
+        read.fault = CheckSlots(read.record.Squad);
+    if (read.fault == TeamFileFault::None) read.corrected = CorrectSlots(read.record.Squad);
     return read;
 }
 
 ClubFileRead ReadClubFile(const std::filesystem::path &path) {
-    std::vector<uint8_t> bytes;
-    TeamFileFault fault = ReadExactFile(path, ClubFileSize, bytes);
-    if (fault != TeamFileFault::None) {
-        ClubFileRead read;
-        read.fault = fault;
-        return read;
-    }
-    return DecodeClubFile(bytes);
+    return ReadTeamFile<ClubFile>(path, ClubFileSize, DecodeClubFile);
 }
 
 std::vector<uint8_t> EncodeClubFile(const ClubFile &club) {

@@ -86,14 +86,7 @@ constexpr std::size_t SquadBlockFileOffset = 188;
 constexpr std::size_t ClubFileSize = 4 + sizeof(TClubHeader) + 4 + sizeof(TSquadBlock);
 static_assert(ClubFileSize == 1313);
 
-// A club file as read: the records when fault is None, with `corrected` counting the player values
-// that were out of range and have been read as the game reads them.
-struct ClubFileRead {
-    TeamFileFault fault = TeamFileFault::None;
-    ClubFile club;
-    int corrected = 0;
-    explicit operator bool() const { return fault == TeamFileFault::None; }
-};
+using ClubFileRead = TeamFileRead<ClubFile>;
 
 // Decodes the bytes of a club file. A wrong size, a tag other than 10, a text longer than its field, a
 // club or player country above 201 or a position group above 4 refuse the file; a characteristic

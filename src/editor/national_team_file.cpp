@@ -51,21 +51,14 @@ NationalTeamFileRead DecodeNationalTeamFile(std::span<const uint8_t> bytes) {
         read.fault = TeamFileFault::WrongSize;
         return read;
     }
-    CopyRecordOut(bytes, NationalSquadFileOffset, read.squad);
-    read.fault = CheckRecord(read.squad);
-    if (read.fault == TeamFileFault::None) read.corrected = CorrectSlots(read.squad);
+    CopyRecordOut(bytes, NationalSquadFileOffset, read.record);
+    read.fault = CheckRecord(read.record);
+    if (read.fault == TeamFileFault::None) read.corrected = CorrectSlots(read.record);
     return read;
 }
 
 NationalTeamFileRead ReadNationalTeamFile(const std::filesystem::path &path) {
-    std::vector<uint8_t> bytes;
-    TeamFileFault fault = ReadExactFile(path, NationalTeamFileSize, bytes);
-    if (fault != TeamFileFault::None) {
-        NationalTeamFileRead read;
-        read.fault = fault;
-        return read;
-    }
-    return DecodeNationalTeamFile(bytes);
+    return ReadTeamFile<TNationalSquad>(path, NationalTeamFileSize, DecodeNationalTeamFile);
 }
 
 std::vector<uint8_t> EncodeNationalTeamFile(const TNationalSquad &squad) {

@@ -64,14 +64,7 @@ constexpr std::size_t NationalSquadFileOffset = 4;
 constexpr std::size_t NationalTeamFileSize = 4 + sizeof(TNationalSquad);
 static_assert(NationalTeamFileSize == 1752);
 
-// A national-team file as read: the record when fault is None, with `corrected` counting the player
-// values that were out of range and have been read as the game reads them.
-struct NationalTeamFileRead {
-    TeamFileFault fault = TeamFileFault::None;
-    TNationalSquad squad{};
-    int corrected = 0;
-    explicit operator bool() const { return fault == TeamFileFault::None; }
-};
+using NationalTeamFileRead = TeamFileRead<TNationalSquad>;
 
 // Decodes the bytes of a national-team file. A wrong size, a tag other than 10, a country outside
 // 0..201, a text longer than its field or a position group outside 0..4 refuse the file; a

@@ -38,6 +38,27 @@ TeamFileFault ReadExactFile(const std::filesystem::path &path, std::size_t size,
 // is written; on failure the old file stays as it was and the temporary file is removed.
 bool ReplaceFile(const std::filesystem::path &path, std::span<const uint8_t> bytes);
 
+// A club or national-team file as read: the record when fault is None, with `corrected` counting the
+// player values that were out of range and have been read as the game reads them.
+template <typename Record>
+struct TeamFileRead {
+    TeamFileFault fault = TeamFileFault::None;
+    Record record{};
+    int corrected = 0;
+    explicit operator bool() const { return fault == TeamFileFault::None; }
+};
+
+// Reads a file of exactly `size` bytes and decodes it with `decode`.
+template <typename Record, typename Decode>
+TeamFileRead<Record> ReadTeamFile(const std::filesystem::path &path, std::size_t size, Decode decode) {
+    std::vector<uint8_t> bytes;
+    TeamFileFault fault = ReadExactFile(path, size, bytes);
+    if (fault == TeamFileFault::None) return decode(bytes);
+    TeamFileRead<Record> read;
+    read.fault = fault;
+    return read;
+}
+
 // The files hold the records exactly as they lie in memory.
 template <typename Record>
 void CopyRecordOut(std::span<const uint8_t> bytes, std::size_t offset, Record &record) {

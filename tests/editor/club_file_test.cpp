@@ -106,7 +106,7 @@ TEST(ClubFile, WriteThenReadKeepsEveryByte) {
     ClubFileRead read = ReadClubFile(folder / "vila_serena.tmz");
     ASSERT_TRUE(read) << TeamFileFaultText(read.fault);
     EXPECT_EQ(read.corrected, 0);
-    EXPECT_EQ(EncodeClubFile(read.club), onDisk);
+    EXPECT_EQ(EncodeClubFile(read.record), onDisk);
 }
 
 TEST(ClubFile, ValidNeedsOneGoalkeeperAndElevenOthers) {
@@ -170,8 +170,8 @@ TEST(ClubFile, HostileFilesAreSkippedOrCorrectedNeverTrusted) {
         b[Q + 1075 + 9] = 3;
         return b;
     }());
-    EXPECT_EQ(corrected.club.Squad.Characteristic1[6], 0);
-    EXPECT_EQ(corrected.club.Squad.Side[10], 0);
+    EXPECT_EQ(corrected.record.Squad.Characteristic1[6], 0);
+    EXPECT_EQ(corrected.record.Squad.Side[10], 0);
 }
 
 TEST(ClubFile, RandomDamageNeverCrashesTheReader) {
@@ -190,10 +190,10 @@ TEST(ClubFile, RandomDamageNeverCrashesTheReader) {
         ClubFileRead read = DecodeClubFile(bytes);
         NationalTeamFileRead national = DecodeNationalTeamFile(bytes);
         if (read) {
-            EXPECT_LE(read.club.Header.Country, 201);
+            EXPECT_LE(read.record.Header.Country, 201);
         }
         if (national) {
-            EXPECT_TRUE(national.squad.Country >= 0 && national.squad.Country <= 201);
+            EXPECT_TRUE(national.record.Country >= 0 && national.record.Country <= 201);
         }
     }
 }
@@ -223,7 +223,7 @@ TEST(ClubFile, RewriteReplacesTheOldFileAndFailureKeepsIt) {
     ASSERT_EQ(WriteClubFile(folder.path(), club), TeamFileWrite::Written);
     club.Header.Level = 3;
     ASSERT_EQ(WriteClubFile(folder.path(), club), TeamFileWrite::Written);
-    EXPECT_EQ(ReadClubFile(folder / "vila_serena.tmz").club.Header.Level, 3);
+    EXPECT_EQ(ReadClubFile(folder / "vila_serena.tmz").record.Header.Level, 3);
 
     std::vector<uint8_t> before = FileBytes(folder / "vila_serena.tmz");
     EXPECT_EQ(WriteClubFile(folder / "no_such_folder", club), TeamFileWrite::Failed);
@@ -258,7 +258,7 @@ TEST(NationalTeamFile, WriteThenReadKeepsEveryByte) {
 
     NationalTeamFileRead read = ReadNationalTeamFile(folder / "12.s10");
     ASSERT_TRUE(read) << TeamFileFaultText(read.fault);
-    EXPECT_EQ(EncodeNationalTeamFile(read.squad), onDisk);
+    EXPECT_EQ(EncodeNationalTeamFile(read.record), onDisk);
 }
 
 TEST(NationalTeamFile, ValidNeedsTwoGoalkeepersAndSixteenOthers) {

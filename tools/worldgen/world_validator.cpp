@@ -57,10 +57,10 @@ void ReadClubs(const fs::path &gameFolder, WorldFiles &world, std::set<std::stri
         std::string name = path.filename().string();
         ClubFileRead read = ReadClubFile(path);
         if (!ReadOk(read.fault, read.corrected, name, problems)) continue;
-        CheckClubFile(read.club, name, crests, problems);
-        const TClubHeader &h = read.club.Header;
+        CheckClubFile(read.record, name, crests, problems);
+        const TClubHeader &h = read.record.Header;
         if (h.Valid != 0 && !h.ShortName.empty())
-            world.clubsByCountry[h.Country].push_back({h.Level, ClubPlayers(read.club.Squad)});
+            world.clubsByCountry[h.Country].push_back({h.Level, ClubPlayers(read.record.Squad)});
     }
     for (auto &[country, clubs] : world.clubsByCountry)
         std::stable_sort(clubs.begin(), clubs.end(),
@@ -73,8 +73,8 @@ void ReadNationalTeams(const fs::path &gameFolder, WorldFiles &world, std::set<s
         std::string name = path.filename().string();
         NationalTeamFileRead read = ReadNationalTeamFile(path);
         if (!ReadOk(read.fault, read.corrected, name, problems)) continue;
-        CheckNationalTeamFile(read.squad, name, crests, problems);
-        if (!world.nationalTeams.insert(read.squad.Country).second)
+        CheckNationalTeamFile(read.record, name, crests, problems);
+        if (!world.nationalTeams.insert(read.record.Country).second)
             problems.push_back(name + ": a second national team of its country");
     }
 }
