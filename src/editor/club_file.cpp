@@ -85,7 +85,8 @@ void SetClubFileFlags(ClubFile &club) {
 
 TeamFileWrite WriteClubFile(const std::filesystem::path &teamsFolder, ClubFile &club) {
     std::string name = Cp1252ToUtf8(club.Header.FileName.view());
-    if (!LengthFits(club.Header.FileName) || !IsSafeFileName(name)) return TeamFileWrite::UnsafeName;
+    if (!LengthFits(club.Header.FileName) || !IsSafeFileName(name))
+        return TeamFileWrite::UnsafeName;
     SetClubFileFlags(club);
     std::vector<uint8_t> bytes = EncodeClubFile(club);
     return ReplaceFile(teamsFolder / (name + ".tmz"), bytes) ? TeamFileWrite::Written

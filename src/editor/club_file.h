@@ -57,7 +57,8 @@ struct TSquadBlock {
     OneBased<uint8_t, ClubSlotCount> Star;
     OneBased<uint8_t, ClubSlotCount> Nationality;
     OneBased<uint8_t, ClubSlotCount> Age;
-    OneBased<uint8_t, ClubSlotCount> Position;  // 0 goalkeeper, 1 full-back, 2 centre-back, 3 midfielder, 4 forward
+    // 0 goalkeeper, 1 full-back, 2 centre-back, 3 midfielder, 4 forward
+    OneBased<uint8_t, ClubSlotCount> Position;
     OneBased<uint8_t, ClubSlotCount> Starter;
     OneBased<uint8_t, ClubSlotCount> Characteristic1;  // 0..3 goalkeepers, 4..13 outfield players
     OneBased<uint8_t, ClubSlotCount> Characteristic2;
@@ -88,9 +89,10 @@ static_assert(ClubFileSize == 1313);
 
 using ClubFileRead = TeamFileRead<ClubFile>;
 
-// Decodes the bytes of a club file. A wrong size, a tag other than 10, a text longer than its field, a
-// club or player country above 201 or a position group above 4 refuse the file; a characteristic
-// above 13 is read as 0 and a side other than 0 or 1 as 0. Free slots are not looked at.
+// Decodes the bytes of a club file. A wrong size, a tag other than 10, a text longer than its
+// field, a club or player country above 201 or a position group above 4 refuse the file; a
+// characteristic above 13 is read as 0 and a side other than 0 or 1 as 0. Free slots are not looked
+// at.
 ClubFileRead DecodeClubFile(std::span<const uint8_t> bytes);
 // Reads and decodes one club file.
 ClubFileRead ReadClubFile(const std::filesystem::path &path);
@@ -103,6 +105,6 @@ void SetClubFileFlags(ClubFile &club);
 // is not a plain file name (empty, a path, a leading '.') is refused and nothing is written.
 TeamFileWrite WriteClubFile(const std::filesystem::path &teamsFolder, ClubFile &club);
 
-// A folder entry's name as the loaders store it in FileName: every ".tmz" removed, Windows-1252, cut
-// to 25 characters.
+// A folder entry's name as the loaders store it in FileName: every ".tmz" removed, Windows-1252,
+// cut to 25 characters.
 std::string ClubFileBaseName(std::string_view entryName);

@@ -1,7 +1,7 @@
 #pragma once
 // The national-team file "teams/selecoes/<country id>.s10": int32 1 and the 1,748-byte record,
-// little-endian, exactly as it lies in memory. Note the colours: text colour first, then background,
-// the other way round from the club file.
+// little-endian, exactly as it lies in memory. Note the colours: text colour first, then
+// background, the other way round from the club file.
 #include <array>
 #include <cstdint>
 #include <filesystem>

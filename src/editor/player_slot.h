@@ -16,9 +16,11 @@ bool LengthFits(const ShortString<N> &text) {
     return text.length <= N;
 }
 
-// A slot is free when its name is empty or is EmptySlotName; a plain "nome" is a player of that name.
+// A slot is free when its name is empty or is EmptySlotName; a plain "nome" is a player of that
+// name.
 inline bool IsFreeSlot(const SlotName &name) {
-    return name.length == 0 || (name.length == EmptySlotName.size() && name.view() == EmptySlotName);
+    return name.length == 0 ||
+           (name.length == EmptySlotName.size() && name.view() == EmptySlotName);
 }
 
 // Position groups run from 0 (goalkeeper) to 4 (forward); characteristic codes 0..3 belong to

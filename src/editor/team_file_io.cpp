@@ -5,13 +5,20 @@
 
 const char *TeamFileFaultText(TeamFileFault fault) {
     switch (fault) {
-    case TeamFileFault::None: return "no fault";
-    case TeamFileFault::Unreadable: return "file cannot be read";
-    case TeamFileFault::WrongSize: return "wrong file size";
-    case TeamFileFault::WrongFormatTag: return "format tag is not 10";
-    case TeamFileFault::NameTooLong: return "a text is longer than its field";
-    case TeamFileFault::CountryOutOfRange: return "country id outside 0..201";
-    case TeamFileFault::PositionOutOfRange: return "position group outside 0..4";
+        case TeamFileFault::None:
+            return "no fault";
+        case TeamFileFault::Unreadable:
+            return "file cannot be read";
+        case TeamFileFault::WrongSize:
+            return "wrong file size";
+        case TeamFileFault::WrongFormatTag:
+            return "format tag is not 10";
+        case TeamFileFault::NameTooLong:
+            return "a text is longer than its field";
+        case TeamFileFault::CountryOutOfRange:
+            return "country id outside 0..201";
+        case TeamFileFault::PositionOutOfRange:
+            return "position group outside 0..4";
     }
     return "unknown fault";
 }

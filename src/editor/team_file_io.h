@@ -11,11 +11,11 @@
 // Why a club or national-team file was not taken. A file with any fault is skipped as a whole.
 enum class TeamFileFault {
     None,
-    Unreadable,          // missing, a folder, or an I/O error
-    WrongSize,           // shorter or longer than its format
-    WrongFormatTag,      // not tag 10: not a team of this game
-    NameTooLong,         // a length byte above its field's capacity
-    CountryOutOfRange,   // a team or player country outside 0..201
+    Unreadable,  // missing, a folder, or an I/O error
+    WrongSize,  // shorter or longer than its format
+    WrongFormatTag,  // not tag 10: not a team of this game
+    NameTooLong,  // a length byte above its field's capacity
+    CountryOutOfRange,  // a team or player country outside 0..201
     PositionOutOfRange,  // a player's position group outside 0..4
 };
 
@@ -26,20 +26,20 @@ const char *TeamFileFaultText(TeamFileFault fault);
 enum class TeamFileWrite {
     Written,
     UnsafeName,  // the record's own name or id would not give a plain file in its folder
-    Failed,      // the file could not be written; the old file, if any, is untouched
+    Failed,  // the file could not be written; the old file, if any, is untouched
 };
 
-// The file's bytes when it holds exactly `size` bytes; Unreadable or WrongSize otherwise. Never reads
-// more than size + 1 bytes, so a huge stray file costs nothing.
+// The file's bytes when it holds exactly `size` bytes; Unreadable or WrongSize otherwise. Never
+// reads more than size + 1 bytes, so a huge stray file costs nothing.
 TeamFileFault ReadExactFile(const std::filesystem::path &path, std::size_t size,
                             std::vector<uint8_t> &bytes);
 
-// Writes the bytes to a temporary file beside `path` and renames it over `path` only once every byte
-// is written; on failure the old file stays as it was and the temporary file is removed.
+// Writes the bytes to a temporary file beside `path` and renames it over `path` only once every
+// byte is written; on failure the old file stays as it was and the temporary file is removed.
 bool ReplaceFile(const std::filesystem::path &path, std::span<const uint8_t> bytes);
 
-// A club or national-team file as read: the record when fault is None, with `corrected` counting the
-// player values that were out of range and have been read as the game reads them.
+// A club or national-team file as read: the record when fault is None, with `corrected` counting
+// the player values that were out of range and have been read as the game reads them.
 template <typename Record>
 struct TeamFileRead {
     TeamFileFault fault = TeamFileFault::None;
@@ -50,7 +50,8 @@ struct TeamFileRead {
 
 // Reads a file of exactly `size` bytes and decodes it with `decode`.
 template <typename Record, typename Decode>
-TeamFileRead<Record> ReadTeamFile(const std::filesystem::path &path, std::size_t size, Decode decode) {
+TeamFileRead<Record> ReadTeamFile(const std::filesystem::path &path, std::size_t size,
+                                  Decode decode) {
     std::vector<uint8_t> bytes;
     TeamFileFault fault = ReadExactFile(path, size, bytes);
     if (fault == TeamFileFault::None) return decode(bytes);

@@ -71,9 +71,11 @@ TNationalSquad MakeNationalSquad(int goalkeepers, int outfield) {
 }  // namespace
 
 TEST(EmptySlot, OnlyTheEmptyNameAndTheMarkedNomeAreFree) {
-    struct Case { std::string name; bool free; } cases[] = {
-        {"", true}, {"nome\xF8", true}, {"nome", false}, {"Nome\xF8", false},
-        {"nome\xF8x", false}, {"Ivo", false}};
+    struct Case {
+        std::string name;
+        bool free;
+    } cases[] = {{"", true},          {"nome\xF8", true},   {"nome", false},
+                 {"Nome\xF8", false}, {"nome\xF8x", false}, {"Ivo", false}};
     for (const auto &c : cases) {
         SlotName name;
         name = c.name;
@@ -110,8 +112,10 @@ TEST(ClubFile, WriteThenReadKeepsEveryByte) {
 }
 
 TEST(ClubFile, ValidNeedsOneGoalkeeperAndElevenOthers) {
-    struct Case { int goalkeepers, outfield; uint8_t valid; } cases[] = {
-        {1, 11, 1}, {0, 12, 0}, {1, 10, 0}, {3, 22, 1}};
+    struct Case {
+        int goalkeepers, outfield;
+        uint8_t valid;
+    } cases[] = {{1, 11, 1}, {0, 12, 0}, {1, 10, 0}, {3, 22, 1}};
     for (auto c : cases) {
         ClubFile club = MakeClub(c.goalkeepers, c.outfield);
         SetClubFileFlags(club);
@@ -146,15 +150,21 @@ TEST(ClubFile, HostileFilesAreSkippedOrCorrectedNeverTrusted) {
         {"format tag 9", [](auto &b) { b[H + 2] = 9; }, TeamFileFault::WrongFormatTag, 0},
         {"short name length 255", [](auto &b) { b[H + 4] = 255; }, TeamFileFault::NameTooLong, 0},
         {"stadium length 31", [](auto &b) { b[H + 56] = 31; }, TeamFileFault::NameTooLong, 0},
-        {"player name length 36", [](auto &b) { b[Q + 36 * 4] = 36; }, TeamFileFault::NameTooLong, 0},
+        {"player name length 36", [](auto &b) { b[Q + 36 * 4] = 36; }, TeamFileFault::NameTooLong,
+         0},
         {"country 250", [](auto &b) { b[H + 0] = 250; }, TeamFileFault::CountryOutOfRange, 0},
-        {"nationality 202", [](auto &b) { b[Q + 925 + 3] = 202; }, TeamFileFault::CountryOutOfRange, 0},
+        {"nationality 202", [](auto &b) { b[Q + 925 + 3] = 202; }, TeamFileFault::CountryOutOfRange,
+         0},
         {"position 5", [](auto &b) { b[Q + 975 + 7] = 5; }, TeamFileFault::PositionOutOfRange, 0},
         {"characteristic 14", [](auto &b) { b[Q + 1025 + 5] = 14; }, TeamFileFault::None, 1},
         {"second characteristic 200", [](auto &b) { b[Q + 1050] = 200; }, TeamFileFault::None, 1},
         {"side 3", [](auto &b) { b[Q + 1075 + 9] = 3; }, TeamFileFault::None, 1},
         // Slots 24 and 25 are free: whatever they hold is never looked at.
-        {"free slot garbage", [](auto &b) { b[Q + 975 + 24] = 99; b[Q + 925 + 24] = 250; },
+        {"free slot garbage",
+         [](auto &b) {
+             b[Q + 975 + 24] = 99;
+             b[Q + 925 + 24] = 250;
+         },
          TeamFileFault::None, 0},
     };
     for (const auto &c : cases) {
@@ -262,8 +272,10 @@ TEST(NationalTeamFile, WriteThenReadKeepsEveryByte) {
 }
 
 TEST(NationalTeamFile, ValidNeedsTwoGoalkeepersAndSixteenOthers) {
-    struct Case { int goalkeepers, outfield; uint8_t valid; } cases[] = {
-        {2, 16, 1}, {1, 20, 0}, {2, 15, 0}, {3, 25, 1}};
+    struct Case {
+        int goalkeepers, outfield;
+        uint8_t valid;
+    } cases[] = {{2, 16, 1}, {1, 20, 0}, {2, 15, 0}, {3, 25, 1}};
     for (auto c : cases) {
         TNationalSquad squad = MakeNationalSquad(c.goalkeepers, c.outfield);
         SetNationalTeamFileFlags(squad);
@@ -284,7 +296,8 @@ TEST(NationalTeamFile, HostileFilesAreSkippedOrCorrected) {
         {"format tag 9", [](auto &n) { n.FormatTag = 9; }, TeamFileFault::WrongFormatTag, 0},
         {"country 250", [](auto &n) { n.Country = 250; }, TeamFileFault::CountryOutOfRange, 0},
         {"country -1", [](auto &n) { n.Country = -1; }, TeamFileFault::CountryOutOfRange, 0},
-        {"coach length 255", [](auto &n) { n.CoachName.length = 255; }, TeamFileFault::NameTooLong, 0},
+        {"coach length 255", [](auto &n) { n.CoachName.length = 255; }, TeamFileFault::NameTooLong,
+         0},
         {"name length 40", [](auto &n) { n.Names[2].length = 40; }, TeamFileFault::NameTooLong, 0},
         {"position -1", [](auto &n) { n.Position[5] = -1; }, TeamFileFault::PositionOutOfRange, 0},
         {"characteristic 14", [](auto &n) { n.Characteristic1[5] = 14; }, TeamFileFault::None, 1},

@@ -54,20 +54,33 @@ TEST(Countries, NamedCountriesSitOnTheirIds) {
     std::vector<CountryRow> rows = ReadCountryTable(header);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(CountryCount));
     // Ids that the game's rules name: languages, hosts, host venues, the fixed groups and lists.
-    std::map<int, std::string> named = {
-        {0, "Afeganistão"}, {1, "África do Sul"}, {2, "Albânia"}, {3, "Alemanha"},
-        {10, "Argélia"}, {11, "Argentina"}, {14, "Austrália"}, {21, "Bélgica"},
-        {26, "Bolívia"}, {29, "Brasil"}, {31, "Bulgária"}, {36, "Camarões"}, {38, "Canadá"},
-        {42, "Chile"}, {46, "Colômbia"}, {48, "Coreia do Norte"}, {49, "Coreia do Sul"},
-        {50, "Costa do Marfim"}, {51, "Costa Rica"}, {54, "Dinamarca"}, {57, "Egito"},
-        {60, "Equador"}, {63, "Eslováquia"}, {64, "Eslovênia"}, {65, "Espanha"}, {68, "EUA"},
-        {72, "França"}, {75, "Gana"}, {78, "Grécia"}, {85, "Holanda"}, {86, "Honduras"},
-        {97, "Inglaterra"}, {100, "Irlanda"}, {104, "Itália"}, {107, "Japão"},
-        {129, "Marrocos"}, {131, "México"}, {141, "Nigéria"}, {143, "Nova Zelândia"},
-        {150, "Paraguai"}, {151, "Peru"}, {152, "Polônia"}, {154, "Portugal"},
-        {159, "República Tcheca"}, {160, "Romênia"}, {162, "Rússia"}, {171, "Sérvia"},
-        {179, "Suécia"}, {180, "Suíça"}, {190, "Tunísia"}, {192, "Turquia"},
-        {193, "Ucrânia"}, {195, "Uruguai"}, {198, "Venezuela"}};
+    std::map<int, std::string> named = {{0, "Afeganistão"},     {1, "África do Sul"},
+                                        {2, "Albânia"},         {3, "Alemanha"},
+                                        {10, "Argélia"},        {11, "Argentina"},
+                                        {14, "Austrália"},      {21, "Bélgica"},
+                                        {26, "Bolívia"},        {29, "Brasil"},
+                                        {31, "Bulgária"},       {36, "Camarões"},
+                                        {38, "Canadá"},         {42, "Chile"},
+                                        {46, "Colômbia"},       {48, "Coreia do Norte"},
+                                        {49, "Coreia do Sul"},  {50, "Costa do Marfim"},
+                                        {51, "Costa Rica"},     {54, "Dinamarca"},
+                                        {57, "Egito"},          {60, "Equador"},
+                                        {63, "Eslováquia"},     {64, "Eslovênia"},
+                                        {65, "Espanha"},        {68, "EUA"},
+                                        {72, "França"},         {75, "Gana"},
+                                        {78, "Grécia"},         {85, "Holanda"},
+                                        {86, "Honduras"},       {97, "Inglaterra"},
+                                        {100, "Irlanda"},       {104, "Itália"},
+                                        {107, "Japão"},         {129, "Marrocos"},
+                                        {131, "México"},        {141, "Nigéria"},
+                                        {143, "Nova Zelândia"}, {150, "Paraguai"},
+                                        {151, "Peru"},          {152, "Polônia"},
+                                        {154, "Portugal"},      {159, "República Tcheca"},
+                                        {160, "Romênia"},       {162, "Rússia"},
+                                        {171, "Sérvia"},        {179, "Suécia"},
+                                        {180, "Suíça"},         {190, "Tunísia"},
+                                        {192, "Turquia"},       {193, "Ucrânia"},
+                                        {195, "Uruguai"},       {198, "Venezuela"}};
     for (const auto &[id, name] : named) EXPECT_EQ(rows[id].portuguese, name) << id;
 }
 

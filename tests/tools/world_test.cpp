@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 std::string Problems(const ValidationReport &report) {
     std::string text;
-    for (std::size_t i = 0; i < report.problems.size() && i < 20; ++i) text += report.problems[i] + "\n";
+    for (std::size_t i = 0; i < report.problems.size() && i < 20; ++i)
+        text += report.problems[i] + "\n";
     return text;
 }
 
@@ -66,13 +67,15 @@ TEST(World, ValidatorFindsWhatANewGameWouldMiss) {
     TempFolder folder("world-damaged");
     Generate(folder);
     fs::path teams = folder / "game" / "teams";
-    RemoveClubsOf(teams, "003_", 3);      // a top league below three divisions
-    RemoveClubsOf(teams, "142_", 4);      // a foreign country below its quota of 10
+    RemoveClubsOf(teams, "003_", 3);  // a top league below three divisions
+    RemoveClubsOf(teams, "142_", 4);  // a foreign country below its quota of 10
     // Asia then holds only the teams the tournament lists name, one short when 107 hosts.
-    for (const char *asian : {"39.s10", "96.s10", "98.s10", "99.s10"}) fs::remove(teams / "selecoes" / asian);
+    for (const char *asian : {"39.s10", "96.s10", "98.s10", "99.s10"})
+        fs::remove(teams / "selecoes" / asian);
     fs::remove(teams / "selecoes" / "100.s10");  // a country of the European pots
     {
-        std::fstream damaged(teams / "selecoes" / "29.s10", std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream damaged(teams / "selecoes" / "29.s10",
+                             std::ios::in | std::ios::out | std::ios::binary);
         damaged.seekp(4 + 1688);
         damaged.put(9);  // format tag
     }
@@ -99,7 +102,9 @@ TEST(World, LeftoversOfTheLastRunGoButOtherFilesStay) {
 }
 
 TEST(World, LevelsLeaveAGapAfterTheForeignQuota) {
-    struct Case { int top, count, quota; } cases[] = {{10, 12, 10}, {16, 14, 12}, {25, 86, 14}, {12, 12, 10}};
+    struct Case {
+        int top, count, quota;
+    } cases[] = {{10, 12, 10}, {16, 14, 12}, {25, 86, 14}, {12, 12, 10}};
     for (auto c : cases) {
         std::vector<int> levels = SpreadLevels(c.top, c.count, c.quota);
         ASSERT_EQ(static_cast<int>(levels.size()), c.count);

@@ -16,8 +16,8 @@ namespace {
 constexpr int HomeCountry = 29;
 
 // How often each of the home country's 27 states hosts a club.
-constexpr std::array<int, 27> StateWeights = {1, 2, 2, 1, 5, 4, 2, 2, 4, 2, 8, 2, 2, 3,
-                                              2, 5, 1, 6, 9, 2, 1, 1, 8, 6, 2, 14, 1};
+constexpr std::array<int, 27> StateWeights = {
+    1, 2, 2, 1, 5, 4, 2, 2, 4, 2, 8, 2, 2, 3, 2, 5, 1, 6, 9, 2, 1, 1, 8, 6, 2, 14, 1};
 
 // Players per position group that a country without foreign clubs places abroad: enough for the
 // call-up's quota of 3, 4, 4, 8 and 6 with one or two to spare.
@@ -39,15 +39,17 @@ uint8_t DrawState() {
 
 // A plain file-name form of a Windows-1252 name: lower-case ASCII letters and digits and '_'.
 std::string Slug(const std::string &name, std::size_t maxLength) {
-    static const std::string accented = "\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE"
-                                        "\xEF\xF1\xF2\xF3\xF4\xF5\xF6\xF9\xFA\xFB\xFC\xFD";
+    static const std::string accented =
+        "\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE"
+        "\xEF\xF1\xF2\xF3\xF4\xF5\xF6\xF9\xFA\xFB\xFC\xFD";
     static const std::string plain = "aaaaaaceeeeiiiinooooouuuuy";
     std::string slug;
     for (char raw : name) {
         char c = raw;
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        // Windows-1252 capitals with accents sit 0x20 below their small letters.
         if (static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDD)
-            c = static_cast<char>(c + 0x20);  // Windows-1252 capitals sit 0x20 below their small letters
+            c = static_cast<char>(c + 0x20);
         std::size_t at = accented.find(c);
         if (at != std::string::npos) c = plain[at];
         bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -61,7 +63,8 @@ std::string Slug(const std::string &name, std::size_t maxLength) {
     return slug;
 }
 
-std::string UniqueFileName(int country, const std::string &shortName, std::set<std::string> &taken) {
+std::string UniqueFileName(int country, const std::string &shortName,
+                           std::set<std::string> &taken) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%03d_", country);
     std::string base = prefix + Slug(shortName, 17);
@@ -138,7 +141,8 @@ std::vector<int> SpreadLevels(int topLevel, int count, int quota) {
     std::vector<int> levels(count);
     for (int rank = 0; rank < count; ++rank) levels[rank] = topLevel - rank * span / count;
     if (quota > 0 && quota < count && levels[quota] >= levels[quota - 1]) {
-        if (levels[quota - 1] <= 1) throw std::runtime_error("levels too low for the foreign quota");
+        if (levels[quota - 1] <= 1)
+            throw std::runtime_error("levels too low for the foreign quota");
         for (int rank = quota; rank < count; ++rank)
             levels[rank] = std::min(levels[rank], levels[quota - 1] - 1);
     }
@@ -155,14 +159,17 @@ std::vector<ClubPlan> PlanClubs(const std::map<int, Nation> &nations, NameMaker 
         if (count == 0) continue;
         auto nation = nations.find(country);
         if (nation == nations.end())
-            throw std::runtime_error("country " + std::to_string(country) + " has clubs but no nation row");
-        std::vector<int> levels = SpreadLevels(nation->second.clubLevel, count, ForeignQuotaOf(country));
+            throw std::runtime_error("country " + std::to_string(country) +
+                                     " has clubs but no nation row");
+        std::vector<int> levels =
+            SpreadLevels(nation->second.clubLevel, count, ForeignQuotaOf(country));
         std::set<std::string> &towns = townsByArea[nation->second.area];
         for (int rank = 0; rank < count; ++rank) {
             ClubPlan club;
             club.country = country;
             club.rank = rank;
-            club.file = MakeClubHeader(country, levels[rank], nation->second, names, towns, fileNames);
+            club.file =
+                MakeClubHeader(country, levels[rank], nation->second, names, towns, fileNames);
             clubs.push_back(std::move(club));
         }
     }
@@ -180,5 +187,6 @@ void PlaceImports(std::vector<ClubPlan> &clubs, const std::map<int, Nation> &nat
         }
     }
     for (const auto &queue : queues)
-        if (!queue.empty()) throw std::runtime_error("the European clubs have no room for every import");
+        if (!queue.empty())
+            throw std::runtime_error("the European clubs have no room for every import");
 }

@@ -18,8 +18,8 @@ struct ClubPlan {
 };
 
 // Levels by rank, strongest first, spread from the country's top level downwards. When `quota`
-// clubs are loaded as foreign clubs, the club after them is strictly weaker, so every new game loads
-// the same ones.
+// clubs are loaded as foreign clubs, the club after them is strictly weaker, so every new game
+// loads the same ones.
 std::vector<int> SpreadLevels(int topLevel, int count, int quota);
 
 // Every club of every country with clubs, country by country, strongest first. Draws from Random.

@@ -40,7 +40,8 @@ ColourPair PickClubColours() {
         int32_t text = ColourFromHex(hex);
         if (ContrastRatio(pair.back, text) >= ReadableContrast) readable.push_back(text);
     }
-    // Black or white reads on any colour (a contrast of at least 4.58), and both are in the palette.
+    // Black or white reads on any colour (a contrast of at least 4.58), and both are in the
+    // palette.
     pair.text = readable[Random(static_cast<int32_t>(readable.size()))];
     return pair;
 }

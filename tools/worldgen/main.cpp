@@ -20,7 +20,8 @@ int Usage() {
 int Validate(const std::string &folder) {
     ValidationReport report = ValidateWorld(folder);
     for (const std::string &line : report.summary) std::printf("%s\n", line.c_str());
-    for (const std::string &line : report.problems) std::fprintf(stderr, "problem: %s\n", line.c_str());
+    for (const std::string &line : report.problems)
+        std::fprintf(stderr, "problem: %s\n", line.c_str());
     std::printf("%s\n", report.Passed() ? "world passes" : "world FAILS");
     return report.Passed() ? 0 : 1;
 }

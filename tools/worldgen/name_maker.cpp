@@ -21,7 +21,8 @@ std::string WithBlanks(std::string text) {
 
 std::string Fill(const std::string &pattern, const std::string &key, const std::string &value) {
     std::string text = pattern;
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    for (std::size_t at = text.find(key); at != std::string::npos;
+         at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
     return text;
 }
@@ -62,7 +63,8 @@ ClubNames NameMaker::ClubName(const std::string &area, const std::string &town) 
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         std::string pattern = Fill(Pick(table.clubPatterns), "{town}", town);
         std::size_t bar = pattern.find('|');
-        ClubNames names{pattern.substr(0, bar), bar == std::string::npos ? "" : pattern.substr(bar + 1)};
+        ClubNames names{pattern.substr(0, bar),
+                        bar == std::string::npos ? "" : pattern.substr(bar + 1)};
         if (names.fullName.empty() || names.fullName.size() > 25) names.fullName = names.shortName;
         if (names.shortName.size() <= 25) return names;
     }

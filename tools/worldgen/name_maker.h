@@ -10,7 +10,7 @@
 
 struct ClubNames {
     std::string shortName;  // at most 25 characters
-    std::string fullName;   // at most 25 characters
+    std::string fullName;  // at most 25 characters
 };
 
 class NameMaker {

@@ -25,11 +25,12 @@ std::vector<std::string> *SectionList(NameArea &area, const std::string &section
 }
 
 void RequireLists(const NameArea &area, const std::filesystem::path &file) {
-    const std::vector<std::string> *lists[] = {&area.firstNames,  &area.surnames,
-                                               &area.townStarts,  &area.townEnds,
+    const std::vector<std::string> *lists[] = {&area.firstNames,   &area.surnames,
+                                               &area.townStarts,   &area.townEnds,
                                                &area.clubPatterns, &area.stadiumPatterns};
     for (const auto *list : lists)
-        if (list->empty()) throw std::runtime_error(file.string() + ": a section is empty or missing");
+        if (list->empty())
+            throw std::runtime_error(file.string() + ": a section is empty or missing");
 }
 
 NameArea LoadArea(const std::filesystem::path &file) {
@@ -54,7 +55,8 @@ NameArea LoadArea(const std::filesystem::path &file) {
         } else {
             std::string bytes = Utf8ToCp1252(text);
             // The team files hold Windows-1252 only; a letter outside it would turn into '?'.
-            if (std::count(bytes.begin(), bytes.end(), '?') != std::count(text.begin(), text.end(), '?'))
+            if (std::count(bytes.begin(), bytes.end(), '?') !=
+                std::count(text.begin(), text.end(), '?'))
                 throw std::runtime_error(where + ": a letter outside Windows-1252");
             list->push_back(bytes);
         }

@@ -10,7 +10,7 @@
 struct Nation {
     int country = 0;
     std::string area;
-    int clubLevel = 0;      // level of the country's strongest club, 1..25
+    int clubLevel = 0;  // level of the country's strongest club, 1..25
     int nationalLevel = 0;  // level of the national team, 1..25
     int32_t backColour = 0;  // screen colours: red in the low byte
     int32_t textColour = 0;

@@ -36,11 +36,13 @@ void CheckShape(const std::vector<PlayerSpec> &players, Checker &check) {
         stars += p.star;
     }
     for (int g = 0; g < 3; ++g)
-        check.Expect(groups[g] == FullSquadShape[g], "position group " + std::to_string(g) + " count");
+        check.Expect(groups[g] == FullSquadShape[g],
+                     "position group " + std::to_string(g) + " count");
     for (int g = 3; g < 5; ++g)
         check.Expect(groups[g] >= FullSquadShape[g] - 1 && groups[g] <= FullSquadShape[g],
                      "position group " + std::to_string(g) + " count");
-    check.Expect(starters == StarterCount && starterKeepers == 1, "not eleven starters with one keeper");
+    check.Expect(starters == StarterCount && starterKeepers == 1,
+                 "not eleven starters with one keeper");
     check.Expect(stars <= MostStars, "too many stars");
 }
 
@@ -59,7 +61,8 @@ template <typename Names>
 void CheckFreeSlots(const Names &names, Checker &check) {
     for (int s = 1; s <= Names::Count; ++s)
         if (IsFreeSlot(names[s]))
-            check.Expect(names[s] == EmptySlotName, "free slot " + std::to_string(s) + " not marked");
+            check.Expect(names[s] == EmptySlotName,
+                         "free slot " + std::to_string(s) + " not marked");
 }
 
 void CheckPlayers(const std::vector<PlayerSpec> &players, Checker &check) {
@@ -81,9 +84,9 @@ std::vector<PlayerSpec> ClubPlayers(const TSquadBlock &squad) {
     std::vector<PlayerSpec> players;
     for (int s = 1; s <= ClubSlotCount; ++s) {
         if (IsFreeSlot(squad.Names[s])) continue;
-        players.push_back({squad.Names[s].str(), squad.Nationality[s], squad.Age[s], squad.Position[s],
-                           squad.Starter[s] != 0, squad.Star[s] != 0, squad.Characteristic1[s],
-                           squad.Characteristic2[s], squad.Side[s]});
+        players.push_back({squad.Names[s].str(), squad.Nationality[s], squad.Age[s],
+                           squad.Position[s], squad.Starter[s] != 0, squad.Star[s] != 0,
+                           squad.Characteristic1[s], squad.Characteristic2[s], squad.Side[s]});
     }
     return players;
 }
@@ -99,14 +102,15 @@ std::vector<PlayerSpec> NationalPlayers(const TNationalSquad &squad) {
     return players;
 }
 
-void CheckClubFile(const ClubFile &club, const std::string &entryName, std::set<std::string> &crests,
-                   std::vector<std::string> &problems) {
+void CheckClubFile(const ClubFile &club, const std::string &entryName,
+                   std::set<std::string> &crests, std::vector<std::string> &problems) {
     const TClubHeader &h = club.Header;
     Checker check{entryName, problems};
     check.Expect(h.Valid == 1, "not valid");
     check.Expect(h.Level >= 1 && h.Level <= 25, "level " + std::to_string(h.Level));
-    check.Expect(!h.ShortName.empty() && !h.FullName.empty() && !h.Stadium.empty() &&
-                     !h.CoachName.empty(), "a name is empty");
+    check.Expect(
+        !h.ShortName.empty() && !h.FullName.empty() && !h.Stadium.empty() && !h.CoachName.empty(),
+        "a name is empty");
     check.Expect(h.FileName.str() + ".tmz" == entryName, "FileName differs from the file's name");
     check.Expect(h.Country == HomeCountry ? h.State <= 26 : h.State == NoClubState, "state");
     CheckCrest(h.CrestName.str(), crests, check);
@@ -118,7 +122,8 @@ void CheckClubFile(const ClubFile &club, const std::string &entryName, std::set<
 void CheckNationalTeamFile(const TNationalSquad &squad, const std::string &entryName,
                            std::set<std::string> &crests, std::vector<std::string> &problems) {
     Checker check{entryName, problems};
-    check.Expect(std::to_string(squad.Country) + ".s10" == entryName, "country differs from the file's name");
+    check.Expect(std::to_string(squad.Country) + ".s10" == entryName,
+                 "country differs from the file's name");
     check.Expect(squad.Valid == 1, "not valid");
     check.Expect(squad.Level >= 1 && squad.Level <= 25, "level " + std::to_string(squad.Level));
     check.Expect(!squad.CoachName.empty(), "no coach");

@@ -15,8 +15,8 @@ std::vector<PlayerSpec> NationalPlayers(const TNationalSquad &squad);
 
 // Appends each fault of a club file found under `entryName` to `problems`; crest names must be
 // unique across every call that shares `crests`.
-void CheckClubFile(const ClubFile &club, const std::string &entryName, std::set<std::string> &crests,
-                   std::vector<std::string> &problems);
+void CheckClubFile(const ClubFile &club, const std::string &entryName,
+                   std::set<std::string> &crests, std::vector<std::string> &problems);
 // The same for a national-team file.
 void CheckNationalTeamFile(const TNationalSquad &squad, const std::string &entryName,
                            std::set<std::string> &crests, std::vector<std::string> &problems);

@@ -52,7 +52,7 @@ template <typename Names>
 void FillNames(Names &names, const std::vector<PlayerSpec> &players) {
     for (int s = 1; s <= Names::Count; ++s)
         names[s] = s <= static_cast<int>(players.size()) ? players[s - 1].name
-                                                          : std::string(EmptySlotName);
+                                                         : std::string(EmptySlotName);
 }
 }  // namespace
 

@@ -24,7 +24,8 @@ struct PlayerSpec {
 std::vector<int> SquadPositions(int size);
 
 // Fills in everything but names and nationalities of players whose positions are already set:
-// starters, stars (among the outfield starters), ages, characteristics and sides. Draws from Random.
+// starters, stars (among the outfield starters), ages, characteristics and sides. Draws from
+// Random.
 void ShapeSquad(std::vector<PlayerSpec> &players, int starCount);
 
 // Writes the players into the slots in order; the other slots get EmptySlotName.

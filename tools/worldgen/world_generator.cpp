@@ -40,8 +40,10 @@ const Nation &NationOf(const World &world, int country) {
 int DrawForeignNationality(const World &world, int clubCountry) {
     std::vector<int> sameZone;
     for (int c : world.nationalities)
-        if (c != clubCountry && CountryZoneCodes[c] == CountryZoneCodes[clubCountry]) sameZone.push_back(c);
-    const std::vector<int> &pool = (!sameZone.empty() && Random(2) == 0) ? sameZone : world.nationalities;
+        if (c != clubCountry && CountryZoneCodes[c] == CountryZoneCodes[clubCountry])
+            sameZone.push_back(c);
+    const std::vector<int> &pool =
+        (!sameZone.empty() && Random(2) == 0) ? sameZone : world.nationalities;
     int pick = pool[Random(static_cast<int32_t>(pool.size()))];
     return pick == clubCountry ? pool.front() : pick;
 }
@@ -144,7 +146,8 @@ World LoadWorld(const fs::path &dataFolder) {
     world.nations = LoadNations(dataFolder / "world" / "nations.tsv");
     for (const auto &[country, nation] : world.nations) {
         if (!world.areas.count(nation.area))
-            throw std::runtime_error("country " + std::to_string(country) + ": no name table " + nation.area);
+            throw std::runtime_error("country " + std::to_string(country) + ": no name table " +
+                                     nation.area);
         world.nationalities.push_back(country);
     }
     return world;
@@ -166,7 +169,8 @@ public:
     }
 
     void National(TNationalSquad &squad) {
-        if (WriteNationalTeamFile(options_.gameFolder / "teams" / "selecoes", squad) != TeamFileWrite::Written)
+        if (WriteNationalTeamFile(options_.gameFolder / "teams" / "selecoes", squad) !=
+            TeamFileWrite::Written)
             throw std::runtime_error("cannot write national team " + std::to_string(squad.Country));
         Record(fs::path("teams") / "selecoes" / (std::to_string(squad.Country) + ".s10"));
         ++summary_.nationalTeamFiles;

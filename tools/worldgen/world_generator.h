@@ -6,9 +6,10 @@
 #include <vector>
 
 struct WorldOptions {
-    std::filesystem::path dataFolder;     // holds names/*.txt and world/nations.tsv
-    std::filesystem::path gameFolder;     // the files go to teams/ and teams/selecoes/ below it
-    std::filesystem::path crestManifest;  // one line per crest for the picture generator; empty: none
+    std::filesystem::path dataFolder;  // holds names/*.txt and world/nations.tsv
+    std::filesystem::path gameFolder;  // the files go to teams/ and teams/selecoes/ below it
+    std::filesystem::path
+        crestManifest;  // one line per crest for the picture generator; empty: none
     // The files written last time; those no longer made are removed. Empty: nothing is removed.
     std::filesystem::path fileList;
 };

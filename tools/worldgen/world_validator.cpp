@@ -37,16 +37,20 @@ std::vector<fs::path> ListFolder(const fs::path &folder, const std::string &exte
     std::vector<fs::path> files;
     std::error_code error;
     for (const auto &entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end(), [](const fs::path &a, const fs::path &b) {
         return Lower(a.filename().string()) < Lower(b.filename().string());
     });
     return files;
 }
 
-bool ReadOk(TeamFileFault fault, int corrected, const std::string &name, std::vector<std::string> &problems) {
-    if (fault != TeamFileFault::None) problems.push_back(name + ": " + TeamFileFaultText(fault));
-    else if (corrected > 0) problems.push_back(name + ": values out of range");
+bool ReadOk(TeamFileFault fault, int corrected, const std::string &name,
+            std::vector<std::string> &problems) {
+    if (fault != TeamFileFault::None)
+        problems.push_back(name + ": " + TeamFileFaultText(fault));
+    else if (corrected > 0)
+        problems.push_back(name + ": values out of range");
     return fault == TeamFileFault::None;
 }
 
@@ -125,7 +129,8 @@ std::map<int, std::array<int, 2>> AlwaysLoadedPlayers(const WorldFiles &world) {
         if (found == world.clubsByCountry.end()) continue;
         std::size_t quota = std::min<std::size_t>(ForeignQuotaOf(country), found->second.size());
         for (std::size_t k = 0; k < quota; ++k)
-            for (const PlayerSpec &p : found->second[k].players) ++supply[p.nationality][p.position == 0 ? 0 : 1];
+            for (const PlayerSpec &p : found->second[k].players)
+                ++supply[p.nationality][p.position == 0 ? 0 : 1];
     }
     return supply;
 }
@@ -136,8 +141,8 @@ void CheckCallUps(const WorldFiles &world, std::vector<std::string> &problems) {
         std::array<int, 2> have = supply[country];
         if (have[0] < CallUpGoalkeepers || have[1] < CallUpOutfield)
             problems.push_back("national team " + std::to_string(country) + ": only " +
-                               std::to_string(have[0]) + " goalkeepers and " + std::to_string(have[1]) +
-                               " others in the clubs every game loads");
+                               std::to_string(have[0]) + " goalkeepers and " +
+                               std::to_string(have[1]) + " others in the clubs every game loads");
     }
 }
 
@@ -145,7 +150,8 @@ void CheckNationalTeamsNeeded(const WorldFiles &world, std::vector<std::string> 
                               std::vector<std::string> &summary) {
     for (int country : FixedListCountries())
         if (!world.nationalTeams.count(country))
-            problems.push_back("country " + std::to_string(country) + " named by a tournament list has no national team");
+            problems.push_back("country " + std::to_string(country) +
+                               " named by a tournament list has no national team");
     std::array<int, ZoneCount> perZone{};
     for (int country : world.nationalTeams) ++perZone[NationalZone(country)];
     std::string zones = "national teams per zone:";
@@ -155,11 +161,12 @@ void CheckNationalTeamsNeeded(const WorldFiles &world, std::vector<std::string> 
         if (!world.nationalTeams.count(host))
             problems.push_back("world host " + std::to_string(host) + " has no national team");
         for (int z = 0; z < ZoneCount; ++z) {
-            int candidates = perZone[z] - (world.nationalTeams.count(host) && NationalZone(host) == z);
+            int candidates =
+                perZone[z] - (world.nationalTeams.count(host) && NationalZone(host) == z);
             if (candidates < WorldDrawPlaces(z))
                 problems.push_back("world draw with host " + std::to_string(host) + ": zone " +
-                                   std::to_string(z) + " has " + std::to_string(candidates) + " teams for " +
-                                   std::to_string(WorldDrawPlaces(z)) + " places");
+                                   std::to_string(z) + " has " + std::to_string(candidates) +
+                                   " teams for " + std::to_string(WorldDrawPlaces(z)) + " places");
         }
     }
 }

@@ -9,7 +9,7 @@
 
 struct ValidationReport {
     std::vector<std::string> problems;  // empty when the world passes
-    std::vector<std::string> summary;   // counts worth printing either way
+    std::vector<std::string> summary;  // counts worth printing either way
     bool Passed() const { return problems.empty(); }
 };
 
