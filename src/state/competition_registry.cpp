@@ -1,44 +1,14 @@
 #include "state/competition_registry.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
+#include "state/countries.h"
 #include "state/language.h"
 #include "state/tables.h"
 #include "state/text_lookups.h"
 
 namespace {
-constexpr int CountryCount = 202;
-
-// Zone code of every country, filled from the membership lists of each zone.
-std::array<int8_t, CountryCount> BuildZoneTable() {
-    std::array<int8_t, CountryCount> zones{};
-    zones.fill(-1);
-    auto mark = [&](int code, std::initializer_list<int> ids) {
-        for (int id : ids) zones[static_cast<std::size_t>(id)] = static_cast<int8_t>(code);
-    };
-    mark(0, {2,   3,   4,   12,  15,  16,  21,  25,  27,  31,  40,  44,  52,  54,  62,  63,  64,  65,  66,
-             70,  72,  76,  78,  85,  88,  92,  97,  100, 101, 102, 103, 104, 105, 110, 114, 118, 119, 120,
-             122, 128, 134, 135, 142, 145, 152, 154, 159, 160, 162, 164, 171, 179, 180, 192, 193});
-    mark(1, {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198});
-    mark(2, {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
-             75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
-             156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201});
-    mark(3, {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,  49,  59,  71,
-             87,  89,  95,  96,  98,  99,  107, 108, 111, 112, 115, 121, 124, 125, 132,
-             136, 138, 144, 146, 149, 155, 173, 174, 176, 182, 183, 185, 191, 196, 199});
-    mark(4, {6,  7,  8,  13, 17, 20,  22,  24,  38,  51,  53,  56,  58,  68,  77,  79,  80,
-             84, 86, 90, 91, 93, 94, 106, 139, 147, 153, 158, 165, 166, 167, 168, 181, 189});
-    mark(5, {14, 69, 143, 148, 163, 184, 197});
-    return zones;
-}
-
-const std::array<int8_t, CountryCount> &ZoneTable() {
-    static const auto zones = BuildZoneTable();
-    return zones;
-}
-
 struct Places {
     int count;
     std::initializer_list<int> countries;
@@ -98,7 +68,7 @@ int FindCompetition(int kind, int country, int division) {
     } else if (kind == 2) {
         region = country;
     } else if (kind == 4 || kind == 6) {
-        key = country >= 0 && country < CountryCount ? GetConfederation(country) : -1;
+        key = GetConfederation(country);
     }
     for (std::size_t i = 1; i < Competitions.size(); ++i) {
         const TCompetition &c = Competitions[i];
@@ -108,8 +78,8 @@ int FindCompetition(int kind, int country, int division) {
 }
 
 int GetConfederation(int country) {
-    if (country < 0 || country >= CountryCount) return -1;
-    return ZoneTable()[static_cast<std::size_t>(country)];
+    if (!IsCountryId(country)) return -1;
+    return CountryZoneCodes[static_cast<std::size_t>(country)];
 }
 
 int GetContinentalSlots(int country, int cupKind, int zone) {

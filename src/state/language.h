@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "state/countries.h"
+
 struct TSample {
     int32_t Id = 0;
     std::u16string Text;
@@ -34,7 +36,6 @@ extern std::array<std::u16string, 20> MailSubjects;  // 1..19
 extern std::array<std::u16string, 75> MailBodies;    // 1..74
 
 constexpr int CountryNameTextBase = 786;
-constexpr int NoCountry = 202;
 
 // Parses a language file held in memory. Every count and length is checked against the size; a
 // damaged file gives false and leaves `texts` untouched.

@@ -2,18 +2,14 @@
 
 #include <array>
 
+#include "state/countries.h"
 #include "state/language.h"
 #include "state/tables.h"
 
 namespace {
-// Countries whose league and cup have names of their own; the i-th has texts 225 + 2i and 226 + 2i.
-constexpr std::array<int, 27> NamedLeagueCountries = {3,   104, 65,  97,  72,  21,  78,  85,  154,
-                                                       29,  11,  62,  131, 180, 192, 42,  150, 46,
-                                                       162, 179, 193, 195, 171, 152, 96,  68,  31};
-
 int NamedLeaguePosition(int country) {
-    for (std::size_t i = 0; i < NamedLeagueCountries.size(); ++i)
-        if (NamedLeagueCountries[i] == country) return static_cast<int>(i);
+    for (std::size_t i = 0; i < LeagueNameCountries.size(); ++i)
+        if (LeagueNameCountries[i] == country) return static_cast<int>(i);
     return -1;
 }
 
