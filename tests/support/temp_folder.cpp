@@ -7,8 +7,8 @@
 
 TempFolder::TempFolder(std::string_view label) {
     static std::atomic<int> counter{0};
-    std::string name = std::string(label) + "-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++);
+    std::string name =
+        std::string(label) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     path_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
