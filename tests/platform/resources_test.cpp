@@ -22,10 +22,10 @@ void WritePicture(const TemporaryDataRoot &root, const QString &relative, QSize 
 
 TEST(Pictures, NamedPicturesComeFromTheDataRootAndNeverLeaveIt) {
     TemporaryDataRoot root;
-    WritePicture(root, "img/camisa1.png", {30, 40}, Qt::red);
+    WritePicture(root, "img/testshirt1.png", {30, 40}, Qt::red);
     WritePicture(root, "secret.png", {5, 5}, Qt::blue);
-    EXPECT_EQ(ResourcePicture("camisa1").size(), QSize(30, 40));
-    EXPECT_TRUE(ResourcePicture("camisa9").isNull());
+    EXPECT_EQ(ResourcePicture("testshirt1").size(), QSize(30, 40));
+    EXPECT_TRUE(ResourcePicture("testshirt9").isNull());
     EXPECT_TRUE(ResourcePicture("../secret").isNull());
     EXPECT_TRUE(ResourcePicture("").isNull());
 
