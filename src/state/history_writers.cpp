@@ -1,21 +1,104 @@
+// The writers of a competition's history: placings, title coaches, top scorers and how far each club
+// got. Every one appends a row for the current season and never touches the rows before it.
 #include "state/history_writers.h"
 
-// Placeholder bodies so that callers link; the rules follow.
-void AddPlacing(int, int, int, int, int) {}
-void AddTitleCoach(int, int, int, int, int, int) {}
-void AddTopScorer(int, int, int, int) {}
-void AddCompetitionFinish(int, int, int, int) {}
-void UpdateCoachStats(int, int, int, std::string_view) {}
-void RecordPlayerEvent(int, int, int, std::string_view) {}
-void AwardTopScorer(int, int, int) {}
-void SendMail(int, int, int, int, int, int) {}
-void DiscardMails(int) {}
-int GetLatestLeagueChampion(int) { return -1; }
-int GetSeasonChampion(int, int, int) { return -1; }
-int GetPlacingTeam(int, int, int, int, int) { return -1; }
-int GetTitleCoach(int, int, int, int, int) { return -1; }
-int FindTopScorerRecord(int, int) { return -1; }
-int FindFixtureReport(int) { return -1; }
-int FindMatchReport(int, int, int) { return -1; }
-THeadToHead GetHeadToHead(int, int) { return {}; }
-void InvalidateStatisticsIndex() {}
+#include <vector>
+
+#include "match/record_orders.h"
+#include "state/competition_registry.h"
+#include "state/prize_money.h"
+#include "state/record_sort.h"
+#include "state/statistics_index.h"
+#include "state/table_rows.h"
+#include "state/tables.h"
+
+namespace {
+constexpr int LeagueKind = 1;
+constexpr int NationalCupKind = 2;
+constexpr int LeagueTopScorerPrize = 1'500'000;
+constexpr int CupTopScorerPrize = 1'000'000;
+
+// National teams without a coach of their own are credited to their national coach.
+int PlacingCoach(int kind, const TTeam &team) {
+    if (kind >= 0 && kind <= 6) return team.Coach;
+    if (kind >= 7 && kind <= 9) return team.Coach >= 0 ? team.Coach : NationalTeamCoachBase + team.State;
+    return -1;
+}
+
+std::vector<TScorerRow> ScorersOf(int competition) {
+    std::vector<TScorerRow> scorers;
+    for (const TCompetitionCount &goals : CompetitionGoals) {
+        if (goals.Competition != competition) continue;
+        const int games = FindCompetitionGames(goals.Player, competition);
+        scorers.push_back({goals.Player, goals.Count,
+                           games >= 0 ? CompetitionGames[static_cast<std::size_t>(games)].Count : 0, goals.Team});
+    }
+    return scorers;
+}
+
+void PayTopScorerPrize(int kind, const TScorerRow &top) {
+    if (kind == LeagueKind) {
+        PayPrize(top.Team, LeagueTopScorerPrize);
+        if (TPlayer *player = RowAt(Players, top.Player)) player->Star = 1;
+    } else if (kind == NationalCupKind) {
+        PayPrize(top.Team, CupTopScorerPrize);
+    }
+}
+}  // namespace
+
+void AddPlacing(int kind, int team, int country, int division, int place) {
+    const TTeam *club = RowAt(Teams, team);
+    if (!club) return;  // an empty place of a draw is no placing
+    TPlacing row{};
+    row.Season = GameState.Season;
+    row.Competition = FindCompetition(kind, country, division);
+    row.Team = team;
+    row.Place = place;
+    row.Coach = PlacingCoach(kind, *club);
+    Placings.push_back(row);
+}
+
+void AddTitleCoach(int kind, int team, int coach, int division, int place, int region) {
+    TTitleCoach row{};
+    row.Season = GameState.Season;
+    row.CompetitionKind = kind;
+    row.Team = team;
+    row.Coach = coach;
+    row.Division = division;
+    row.Place = place;
+    // A continental title belongs to the zone being played, whatever the caller passes.
+    row.Region = (kind == 4 || kind == 6) ? RoundSection : region;
+    TitleCoaches.push_back(row);
+}
+
+void AddTopScorer(int competition, int team, int player, int goals) {
+    TTopScorer row{};
+    row.Season = GameState.Season;
+    row.Competition = competition;
+    row.Team = team;
+    row.Player = player;
+    row.Goals = goals;
+    TopScorers.push_back(row);
+}
+
+void AddCompetitionFinish(int team, int position, int kind, int group) {
+    TCompetitionFinish row{};
+    row.Team = team;
+    row.Season = GameState.Season;
+    row.CompetitionKind = kind;
+    row.Position = position;
+    row.Group = group;
+    CompetitionFinishes.push_back(row);
+}
+
+void AwardTopScorer(int kind, int country, int division) {
+    const int competition = FindCompetition(kind, country, division);
+    // Index 0 names no competition: its rows are the friendlies' goals, which crown nobody.
+    if (competition <= 0) return;
+    std::vector<TScorerRow> scorers = ScorersOf(competition);
+    if (scorers.empty()) return;
+    SortRecords(scorers.data(), static_cast<int>(scorers.size()), sizeof(TScorerRow), TopScorerOrder);
+    const TScorerRow &top = scorers.front();
+    AddTopScorer(competition, top.Team, top.Player, top.Goals);
+    PayTopScorerPrize(kind, top);
+}

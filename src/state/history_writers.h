@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "state/statistics_index.h"
+
 // The summary of every past meeting of two clubs, as the head-to-head panel shows it.
 struct THeadToHead {
     int32_t Games = 0;
@@ -61,7 +63,3 @@ int FindFixtureReport(int fixture);
 int FindMatchReport(int kind, int round, int team);
 // Every past meeting of clubs A and B summed up from A's side.
 THeadToHead GetHeadToHead(int teamA, int teamB);
-
-// Forgets the search index of the statistics tables; call after replacing the tables wholesale
-// (a load, a reset). Lookups also notice a replaced table by itself.
-void InvalidateStatisticsIndex();

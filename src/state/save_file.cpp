@@ -8,6 +8,7 @@
 
 #include "state/file_io.h"
 #include "state/paths.h"
+#include "state/statistics_index.h"
 #include "state/tables.h"
 
 namespace {
@@ -271,6 +272,7 @@ LoadOutcome ReadSaveFile(const std::filesystem::path &path) {
     if (!reader.ok() || reader.Remaining() != 0 || loaded->State.FormatTag != SaveFormatTag)
         return LoadOutcome::InvalidFile;
     ReplaceLiveGame(*loaded);
+    InvalidateStatisticsIndex();
     return LoadOutcome::Loaded;
 }
 

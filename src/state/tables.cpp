@@ -1,5 +1,7 @@
 #include "state/tables.h"
 
+#include "state/statistics_index.h"
+
 
 
 std::vector<TPlayer> Players;
@@ -106,6 +108,7 @@ void ResetGame() {
     CompetitionGames.clear();
     CoachSeasons.clear();
     SavedLineups.clear();
+    InvalidateStatisticsIndex();
     Calendar = {};
     ResetRoundTables();
     RoundSection = 0;
