@@ -40,8 +40,10 @@ void SetDates(int year) {
 bool TournamentYear(int remainder) { return (2009 + GameState.Season) % 4 == remainder; }
 
 void Mark(int kind, bool twentyClubs) {
-    if (twentyClubs) MarkCalendarDays20(kind);
-    else MarkCalendarDays10(kind);
+    if (twentyClubs)
+        MarkCalendarDays20(kind);
+    else
+        MarkCalendarDays10(kind);
 }
 }  // namespace
 
@@ -66,35 +68,37 @@ void BuildSeasonCalendar() {
 
 void MarkCalendarDays20(int kind) {
     switch (kind) {
-    case 0: MarkDays(0, {3, 6, 37, 50, 104, 110, 116, 125, 142}); break;
-    case 1:
-        MarkDays(1, {36,  39,  42,  45,  48,  51,  54,  57,  60,  63,  66,  69,  72,
-                     75,  90,  93,  96,  99,  102, 105, 108, 111, 114, 117, 120, 121,
-                     123, 126, 129, 130, 132, 133, 135, 136, 138, 139, 141, 144});
-        break;
-    case 2: MarkDays(2, {43, 49, 55, 64, 70, 76, 94, 100, 106, 112}); break;
-    case 4: MarkDays(4, {19, 22, 25, 28, 34, 40, 46, 52, 58, 61, 67, 73, 92, 98}); break;
-    case 5: MarkDays(5, {145, 146, 147}); break;
-    case 6: MarkDays(6, {59, 62, 68, 74, 91, 97, 103, 109, 115, 118, 124, 127, 131, 137}); break;
-    case 7: MarkNationalTeamDays(7); break;
-    default: break;
+        case 0: MarkDays(0, {3, 6, 37, 50, 104, 110, 116, 125, 142}); break;
+        case 1:
+            MarkDays(1, {36,  39,  42,  45,  48,  51,  54,  57,  60,  63,  66,  69,  72,
+                         75,  90,  93,  96,  99,  102, 105, 108, 111, 114, 117, 120, 121,
+                         123, 126, 129, 130, 132, 133, 135, 136, 138, 139, 141, 144});
+            break;
+        case 2: MarkDays(2, {43, 49, 55, 64, 70, 76, 94, 100, 106, 112}); break;
+        case 4: MarkDays(4, {19, 22, 25, 28, 34, 40, 46, 52, 58, 61, 67, 73, 92, 98}); break;
+        case 5: MarkDays(5, {145, 146, 147}); break;
+        case 6: MarkDays(6, {59, 62, 68, 74, 91, 97, 103, 109, 115, 118, 124, 127, 131, 137}); break;
+        case 7: MarkNationalTeamDays(7); break;
+        default: break;
     }
 }
 
 void MarkCalendarDays10(int kind) {
     switch (kind) {
-    case 0:
-        MarkDays(0, {3, 6, 9, 31, 39, 42, 46, 50, 56, 62, 74, 92, 104, 117, 123, 129, 135, 141});
-        break;
-    case 1: MarkDays(1, {45, 48, 51, 54, 57, 60, 63, 66, 69, 72, 75, 90, 93, 96, 99, 102, 105, 108}); break;
-    case 2: MarkDays(2, {34, 37, 49, 55, 61, 67, 73, 91, 97, 103}); break;
-    case 4: MarkDays(4, {23, 26, 29, 41, 44, 53, 59, 65, 71, 77, 95, 101, 107, 110}); break;
-    case 5: MarkDays(5, {144, 145, 147}); break;
-    case 6: MarkDays(6, {22, 25, 28, 40, 43, 52, 58, 64, 70, 76, 94, 100, 106, 109}); break;
-    case 7:
-    case 8:
-    case 9: MarkNationalTeamDays(kind); break;
-    default: break;
+        case 0:
+            MarkDays(0, {3, 6, 9, 31, 39, 42, 46, 50, 56, 62, 74, 92, 104, 117, 123, 129, 135, 141});
+            break;
+        case 1:
+            MarkDays(1, {45, 48, 51, 54, 57, 60, 63, 66, 69, 72, 75, 90, 93, 96, 99, 102, 105, 108});
+            break;
+        case 2: MarkDays(2, {34, 37, 49, 55, 61, 67, 73, 91, 97, 103}); break;
+        case 4: MarkDays(4, {23, 26, 29, 41, 44, 53, 59, 65, 71, 77, 95, 101, 107, 110}); break;
+        case 5: MarkDays(5, {144, 145, 147}); break;
+        case 6: MarkDays(6, {22, 25, 28, 40, 43, 52, 58, 64, 70, 76, 94, 100, 106, 109}); break;
+        case 7:
+        case 8:
+        case 9: MarkNationalTeamDays(kind); break;
+        default: break;
     }
 }
 

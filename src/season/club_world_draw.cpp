@@ -35,7 +35,8 @@ int32_t DrawPlace(std::initializer_list<Band> bands, std::initializer_list<int> 
 }
 
 bool IsFromCountry(int32_t team, int country) {
-    return team >= 0 && team < static_cast<int>(Teams.size()) && Teams[static_cast<std::size_t>(team)].Country == country;
+    return team >= 0 && team < static_cast<int>(Teams.size()) &&
+           Teams[static_cast<std::size_t>(team)].Country == country;
 }
 
 // Row 13 is country 131's own champion; it cannot meet a zone winner of its own country.

@@ -47,10 +47,10 @@ void ScheduleLeague(int league) {
         for (int round = 1; round <= rounds; ++round)
             for (int division = 1; division <= l.DivisionCount && division <= 4; ++division)
                 for (int match = 1; match <= matches; ++match) {
-                    const FixturePair pair = twenty ? GetFixturePair20(round, turn, match)
-                                                    : GetFixturePair10(round, turn, match);
-                    AddMatch(l.Composition(division, pair.Home), l.Composition(division, pair.Away),
-                             round, 1, league, turn, dates[turn == 1 ? round : rounds + round]);
+                    const FixturePair pair =
+                        twenty ? GetFixturePair20(round, turn, match) : GetFixturePair10(round, turn, match);
+                    AddMatch(l.Composition(division, pair.Home), l.Composition(division, pair.Away), round, 1,
+                             league, turn, dates[turn == 1 ? round : rounds + round]);
                 }
 }
 
@@ -77,8 +77,8 @@ void ScheduleContinentalGroups(int kind, int cup, const FixtureDates &dates) {
                 for (int round = 1; round <= 3; ++round)
                     for (int match = 1; match <= 2; ++match) {
                         const FixturePair pair = GetFixturePair4(round, leg, match);
-                        AddMatch(groups[group][pair.Home], groups[group][pair.Away], round, kind,
-                                 zone, leg, dates[leg == 1 ? round : round + 3]);
+                        AddMatch(groups[group][pair.Home], groups[group][pair.Away], round, kind, zone, leg,
+                                 dates[leg == 1 ? round : round + 3]);
                     }
     }
 }

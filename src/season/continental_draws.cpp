@@ -57,10 +57,12 @@ void ResetContinentalState() {
         team.ContinentalCup1Group = 0;
         team.ContinentalCup2Group = 0;
     }
-    for (int32_t *counter : {&GameState.Cup1Turn, &GameState.Cup1Round, &GameState.Cup1Leg, &GameState.Cup2Turn,
-                             &GameState.Cup2Round, &GameState.Cup2Leg, &GameState.ClubWorldCupPhase})
+    for (int32_t *counter :
+         {&GameState.Cup1Turn, &GameState.Cup1Round, &GameState.Cup1Leg, &GameState.Cup2Turn,
+          &GameState.Cup2Round, &GameState.Cup2Leg, &GameState.ClubWorldCupPhase})
         *counter = 1;
-    const int clubs = std::min<int>(GameState.ClubCount + GameState.ForeignClubCount, static_cast<int>(Teams.size()));
+    const int clubs =
+        std::min<int>(GameState.ClubCount + GameState.ForeignClubCount, static_cast<int>(Teams.size()));
     for (int t = 0; t < clubs; ++t) {
         TTeam &club = Teams[static_cast<std::size_t>(t)];
         club.InContinentalCup1 = 0;
@@ -70,7 +72,8 @@ void ResetContinentalState() {
 }
 
 bool IsHumanClub(int32_t team) {
-    return team >= 0 && team < static_cast<int>(Teams.size()) && Teams[static_cast<std::size_t>(team)].Human != 0;
+    return team >= 0 && team < static_cast<int>(Teams.size()) &&
+           Teams[static_cast<std::size_t>(team)].Human != 0;
 }
 
 // An extra European place goes to a human club of the candidate rows when there is one, else to a
@@ -80,7 +83,8 @@ int32_t ExtraPlace(std::span<const ZoneSlot> candidates) {
         if (IsHumanClub(ZoneClub(at))) return ZoneClub(at);
     int32_t club = -1;
     for (int attempt = 0; attempt < 50 && club < 0; ++attempt)
-        club = ZoneClub(candidates[static_cast<std::size_t>(Random(static_cast<int32_t>(candidates.size())))]);
+        club =
+            ZoneClub(candidates[static_cast<std::size_t>(Random(static_cast<int32_t>(candidates.size())))]);
     return club;
 }
 
@@ -106,9 +110,9 @@ PickList EuropeanSeeds(int cup) {
     return list;
 }
 
-const PickList EuropeanCup1Others = {{0, 2},  {0, 3},  {1, 2},  {1, 3},  {2, 2},  {2, 3},  {3, 2},  {4, 0},
-                                     {4, 1},  {4, 2},  {5, 0},  {5, 1},  {6, 0},  {6, 1},  {7, 0},  {8, 0},
-                                     {9, 0},  {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
+const PickList EuropeanCup1Others = {{0, 2}, {0, 3},  {1, 2},  {1, 3},  {2, 2},  {2, 3}, {3, 2}, {4, 0},
+                                     {4, 1}, {4, 2},  {5, 0},  {5, 1},  {6, 0},  {6, 1}, {7, 0}, {8, 0},
+                                     {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
 const PickList EuropeanCup2Others = {{0, 6},  {1, 6},  {2, 6},  {4, 3},  {4, 4},  {5, 2},  {6, 2},  {6, 3},
                                      {7, 1},  {7, 2},  {8, 1},  {9, 1},  {10, 1}, {11, 1}, {12, 1}, {14, 1},
                                      {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {5, 3},  {3, 6},  {14, 2}};
@@ -174,7 +178,8 @@ void DrawEuropeanCupGroups() {
     others1.push_back(ExtraPlace(ExtraPlaceY));
     ShuffleList(others1);
     FillGroups(GameState.ContinentalGroupTable(1, 2), seeds1, others1);
-    if (secondCup) FillGroups(GameState.ContinentalGroupTable(2, 2), seeds2, ShuffledPicks(EuropeanCup2Others));
+    if (secondCup)
+        FillGroups(GameState.ContinentalGroupTable(2, 2), seeds2, ShuffledPicks(EuropeanCup2Others));
     MarkGroupClubs(1, 2);
     if (secondCup) MarkGroupClubs(2, 2);
 }

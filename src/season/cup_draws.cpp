@@ -107,9 +107,12 @@ void DrawNationalCup(int league) {
     const bool firstPhase = twenty ? l.DivisionCount >= 2 : l.DivisionCount >= 3;
     const int phase = firstPhase ? 1 : 2;
     DrawList a, b;
-    if (!firstPhase) FillSixteenClubCup(a, l, twenty ? 20 : 10);
-    else if (twenty) FillTwentyClubCup(a, b, l);
-    else FillTenClubCup(a, b, l);
+    if (!firstPhase)
+        FillSixteenClubCup(a, l, twenty ? 20 : 10);
+    else if (twenty)
+        FillTwentyClubCup(a, b, l);
+    else
+        FillTenClubCup(a, b, l);
     const int first = FindFixture(league, 2, phase);
     if (first < 0) return;
     const int ties = firstPhase ? 16 : 8;

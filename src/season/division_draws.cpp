@@ -32,7 +32,8 @@ void CreateClub(std::size_t scanned) {
     const ClubHeaderBytes &header = ScannedClubHeaders[scanned];
     ++CreatedClubCount;
     const int team = CreatedClubCount - 1;
-    if (static_cast<int>(Teams.size()) < CreatedClubCount) Teams.resize(static_cast<std::size_t>(CreatedClubCount));
+    if (static_cast<int>(Teams.size()) < CreatedClubCount)
+        Teams.resize(static_cast<std::size_t>(CreatedClubCount));
     if (static_cast<int>(ClubFileNames.size()) < CreatedClubCount)
         ClubFileNames.resize(static_cast<std::size_t>(CreatedClubCount));
     TTeam &club = Teams[static_cast<std::size_t>(team)];
@@ -42,8 +43,9 @@ void CreateClub(std::size_t scanned) {
     club.Country = header[CountryByte];
     club.Name.assign(HeaderText(header, ShortNameAt));
     club.CrestName.assign(HeaderText(header, CrestNameAt));
-    ClubFileNames[static_cast<std::size_t>(team)] =
-        scanned < ScannedClubFiles.size() ? ScannedClubFiles[scanned] : std::string(HeaderText(header, FileNameAt));
+    ClubFileNames[static_cast<std::size_t>(team)] = scanned < ScannedClubFiles.size()
+                                                        ? ScannedClubFiles[scanned]
+                                                        : std::string(HeaderText(header, FileNameAt));
     NewClubRows.push_back({club.Country, club.Level, 0, team});
 }
 

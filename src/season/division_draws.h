@@ -8,7 +8,7 @@
 struct TNewClubRow {
     int32_t Country = 0;
     int32_t Level = 0;
-    int32_t Key = 0;   // random tie-break 0..49 among clubs of one level
+    int32_t Key = 0;  // random tie-break 0..49 among clubs of one level
     int32_t Team = -1;
 };
 

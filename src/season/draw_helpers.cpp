@@ -7,8 +7,8 @@
 
 void ShuffleList(std::span<int32_t> list) {
     const auto n = static_cast<int32_t>(list.size());
-    for (int32_t i = 0; i < n; ++i) std::swap(list[static_cast<std::size_t>(i)],
-                                              list[static_cast<std::size_t>(Random(n))]);
+    for (int32_t i = 0; i < n; ++i)
+        std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(Random(n))]);
 }
 
 void SortRankedRows(std::vector<RankedRow> &rows) {

@@ -31,9 +31,8 @@ bool HasHumanFriendlyOn(int day) {
 }
 
 bool HasTeamFriendlyOn(int day, int team) {
-    return CountOpenOn(day, [team](const TFriendly &f) {
-               return f.HomeTeam == team || f.AwayTeam == team;
-           }) > 0;
+    return CountOpenOn(day, [team](const TFriendly &f) { return f.HomeTeam == team || f.AwayTeam == team; }) >
+           0;
 }
 
 void CancelFriendlies(int team) {

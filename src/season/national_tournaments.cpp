@@ -65,7 +65,8 @@ void SetUpEuropeanTournament() {
     for (int g = 1; g <= 4; ++g)
         for (int s = 1; s <= 4; ++s) {
             const PotPick pick = EuropeanGroupPicks[g - 1][s - 1];
-            const int32_t country = pots[static_cast<std::size_t>(pick.Pot)][static_cast<std::size_t>(pick.Place - 1)].Team;
+            const int32_t country =
+                pots[static_cast<std::size_t>(pick.Pot)][static_cast<std::size_t>(pick.Place - 1)].Team;
             GameState.NationalGroups[g][s] = FindNationalTeam(country);
         }
     CompleteNationalSetUp(4, GameState.EuropeanNationsCupOn);

@@ -10,9 +10,12 @@
 namespace {
 void SetUpNationalTournamentOfTheYear() {
     void (*setUp)() = nullptr;
-    if (GameState.WorldCupOn && IsWorldTournamentYear()) setUp = SetUpWorldTournament;
-    else if (GameState.AmericasNationsCupOn && IsSouthAmericanTournamentYear()) setUp = SetUpSouthAmericanTournament;
-    else if (GameState.EuropeanNationsCupOn && IsEuropeanTournamentYear()) setUp = SetUpEuropeanTournament;
+    if (GameState.WorldCupOn && IsWorldTournamentYear())
+        setUp = SetUpWorldTournament;
+    else if (GameState.AmericasNationsCupOn && IsSouthAmericanTournamentYear())
+        setUp = SetUpSouthAmericanTournament;
+    else if (GameState.EuropeanNationsCupOn && IsEuropeanTournamentYear())
+        setUp = SetUpEuropeanTournament;
     if (setUp == nullptr) return;
     GameState.CallUpChecked = 0;
     setUp();

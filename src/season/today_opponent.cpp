@@ -10,8 +10,10 @@ int FriendlyOpponent(int team) {
     // Played and cancelled friendlies count too, and a later row overrides an earlier one.
     for (const TFriendly &f : Friendlies) {
         if (f.Date != today) continue;
-        if (f.HomeTeam == team) opponent = f.AwayTeam;
-        else if (f.AwayTeam == team) opponent = f.HomeTeam;
+        if (f.HomeTeam == team)
+            opponent = f.AwayTeam;
+        else if (f.AwayTeam == team)
+            opponent = f.HomeTeam;
     }
     return opponent;
 }
@@ -23,8 +25,7 @@ int GroupOpponent(int team) {
     const int slot = t.TournamentSlot;
     if (!GameState.NationalGroups.InRange(group) || slot < 1 || slot > 4) return -1;
     for (int match = 1; match <= 2; ++match) {
-        const FixturePair pair =
-            GetFixturePair4(GameState.NationalPhase, GameState.NationalGroupLeg, match);
+        const FixturePair pair = GetFixturePair4(GameState.NationalPhase, GameState.NationalGroupLeg, match);
         if (pair.Home == slot) return GameState.NationalGroups[group][pair.Away];
         if (pair.Away == slot) return GameState.NationalGroups[group][pair.Home];
     }

@@ -27,8 +27,8 @@ int SeedingKey(int level) {
 void PickTopClubsOfCountry(int country, TopClubList &out) {
     for (int32_t &entry : out) entry = -1;
     std::vector<RankedRow> rows;
-    const int clubs = std::min<int>(GameState.ClubCount + GameState.ForeignClubCount,
-                                    static_cast<int>(Teams.size()));
+    const int clubs =
+        std::min<int>(GameState.ClubCount + GameState.ForeignClubCount, static_cast<int>(Teams.size()));
     for (int team = 0; team < clubs; ++team) {
         if (Teams[static_cast<std::size_t>(team)].Country != country) continue;
         RankedRow row;

@@ -22,7 +22,8 @@ public:
     ZoneQualifiers() = default;
     explicit ZoneQualifiers(std::vector<RankedRow> rows) : rows_(std::move(rows)) {}
     int32_t operator[](int k) const {
-        return k >= 1 && k <= static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(k - 1)].Team : -1;
+        return k >= 1 && k <= static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(k - 1)].Team
+                                                             : -1;
     }
 
 private:
@@ -31,7 +32,8 @@ private:
 
 void Exchange(std::vector<RankedRow> &rows, int i, int j) {
     const int n = static_cast<int>(rows.size());
-    if (i <= n && j <= n) std::swap(rows[static_cast<std::size_t>(i - 1)], rows[static_cast<std::size_t>(j - 1)]);
+    if (i <= n && j <= n)
+        std::swap(rows[static_cast<std::size_t>(i - 1)], rows[static_cast<std::size_t>(j - 1)]);
 }
 
 // Ranked by level with a random tie-break; zone 0 then stirs its places 6..11, and zones 0..4 are
@@ -71,7 +73,8 @@ std::array<PreparedGroup, 8> PrepareGroups(const std::array<ZoneQualifiers, Zone
 
 std::array<int, 8> DrawGroupOrder() {
     std::array<int, 8> order{1, 2, 3, 4, 5, 6, 7, 8};
-    for (int i = 0; i < 8; ++i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(Random(8))]);
+    for (int i = 0; i < 8; ++i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(Random(8))]);
     return order;
 }
 }  // namespace
@@ -99,14 +102,16 @@ void DrawWorldTournament() {
     const std::array<int, 8> order = DrawGroupOrder();
     for (int g = 1; g <= 8; ++g)
         for (int s = 1; s <= 4; ++s)
-            GameState.NationalGroups[g][s] = prepared[static_cast<std::size_t>(order[static_cast<std::size_t>(g - 1)] - 1)]
-                                                     [static_cast<std::size_t>(s - 1)];
+            GameState.NationalGroups[g][s] =
+                prepared[static_cast<std::size_t>(order[static_cast<std::size_t>(g - 1)] - 1)]
+                        [static_cast<std::size_t>(s - 1)];
     CompleteNationalSetUp(8, GameState.WorldCupOn);
 }
 
 void SetFixedWorldGroups() {
     for (int g = 1; g <= 8; ++g)
-        for (int s = 1; s <= 4; ++s) GameState.NationalGroups[g][s] = FindNationalTeam(FixedWorldGroupTable[g][s]);
+        for (int s = 1; s <= 4; ++s)
+            GameState.NationalGroups[g][s] = FindNationalTeam(FixedWorldGroupTable[g][s]);
     GameState.FixedWorldCupGroups = 0;
     CompleteNationalSetUp(8, GameState.WorldCupOn);
 }

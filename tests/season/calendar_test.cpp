@@ -79,12 +79,13 @@ TEST(SeasonCalendar, TheBreakOfAYearWithoutNationalTeams) {
         int format, season, day, kind;
     };
     const Case cases[] = {
-        {2, 4, 77, -1}, {2, 4, 87, -1}, {2, 4, 89, -1}, {4, 4, 77, 4},  {4, 4, 78, -1}, {4, 4, 89, -1},
-        {2, 2, 87, 0},  {4, 3, 87, 0},  {2, 1, 87, 7},  {2, 5, 87, 7},  {2, 1, 36, 1},  {4, 1, 34, 2},
+        {2, 4, 77, -1}, {2, 4, 87, -1}, {2, 4, 89, -1}, {4, 4, 77, 4}, {4, 4, 78, -1}, {4, 4, 89, -1},
+        {2, 2, 87, 0},  {4, 3, 87, 0},  {2, 1, 87, 7},  {2, 5, 87, 7}, {2, 1, 36, 1},  {4, 1, 34, 2},
     };
     for (const Case &c : cases) {
         BuildCalendar(c.format, c.season, true);
-        EXPECT_EQ(Calendar[c.day].Kind, c.kind) << "format " << c.format << " season " << c.season << " day " << c.day;
+        EXPECT_EQ(Calendar[c.day].Kind, c.kind)
+            << "format " << c.format << " season " << c.season << " day " << c.day;
     }
 }
 

@@ -65,9 +65,12 @@ TEST(ClubWorldDraw, AWinnerFromCountry131KeepsItsCountrymenOut) {
             ASSERT_TRUE(PickClubWorldCupClubs());
             int from131 = 0;
             for (int tie = 1; tie <= 2; ++tie)
-                from131 += (CountryOf(ClubWorldCupTies[tie].TeamA) == 131) + (CountryOf(ClubWorldCupTies[tie].TeamB) == 131);
-            if (winnerCountry == 131) EXPECT_EQ(from131, 0) << "seed " << seed;
-            else sawRow13 |= from131 > 0;
+                from131 += (CountryOf(ClubWorldCupTies[tie].TeamA) == 131) +
+                           (CountryOf(ClubWorldCupTies[tie].TeamB) == 131);
+            if (winnerCountry == 131)
+                EXPECT_EQ(from131, 0) << "seed " << seed;
+            else
+                sawRow13 |= from131 > 0;
         }
     EXPECT_TRUE(sawRow13) << "otherwise country 131's champion is the likeliest fifth club";
 }

@@ -26,7 +26,8 @@ void FillGroupTables() {
     for (int cup = 1; cup <= 2; ++cup)
         for (int zone = 1; zone <= 2; ++zone)
             for (int g = 1; g <= 8; ++g)
-                for (int s = 1; s <= 4; ++s) GameState.ContinentalGroupTable(cup, zone)[g][s] = 1000 * cup + 100 * zone + 10 * g + s;
+                for (int s = 1; s <= 4; ++s)
+                    GameState.ContinentalGroupTable(cup, zone)[g][s] = 1000 * cup + 100 * zone + 10 * g + s;
 }
 }  // namespace
 
@@ -48,7 +49,8 @@ TEST(CompetitionSchedule, LeagueFixturesComeTurnRoundDivisionMatch) {
             for (int round = 1; round <= rounds; ++round)
                 for (int d = 1; d <= c.divisions; ++d)
                     for (int m = 1; m <= matches; ++m, ++i) {
-                        const FixturePair p = twenty ? GetFixturePair20(round, turn, m) : GetFixturePair10(round, turn, m);
+                        const FixturePair p =
+                            twenty ? GetFixturePair20(round, turn, m) : GetFixturePair10(round, turn, m);
                         const TFixture &f = Fixtures[i];
                         ASSERT_EQ(f.HomeTeam, Leagues[0].Composition(d, p.Home)) << i;
                         ASSERT_EQ(f.AwayTeam, Leagues[0].Composition(d, p.Away)) << i;

@@ -49,7 +49,7 @@ TEST(QualifierRows, TheCupWinnerMovesUpWhereTheCountryHasSeveralPlaces) {
     struct Case {
         const char *what;
         int country;
-        int winnerPlace;  // 0: no winner
+        int winnerPlace;               // 0: no winner
         std::vector<int> placesInRow;  // -1: the winner
     };
     const Case cases[] = {
@@ -93,9 +93,11 @@ TEST(ContinentalGroupDraw, EveryPlaceFilledByTheFixedAllocation) {
     EXPECT_EQ(extraX, 1);
     EXPECT_EQ(extraY, 1);
     for (int r : {15, 16, 17, 18, 19, 20, 26}) european1[static_cast<std::size_t>(r)] = 0;
-    EXPECT_EQ(european1, (std::vector<int>{4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(PlacesPerRow(2, 2, EuropeanZoneCountries),
-              (std::vector<int>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(european1, (std::vector<int>{4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1,
+                                           1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(
+        PlacesPerRow(2, 2, EuropeanZoneCountries),
+        (std::vector<int>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0}));
 }
 
 TEST(ContinentalGroupDraw, ClubsCarryTheirGroupAndTheCupsStartAtStageOne) {
@@ -147,7 +149,8 @@ TEST(ContinentalGroupDraw, SchedulesBothCupsAndAShortZoneGivesByes) {
         EXPECT_TRUE(f.HomeTeam >= 0 && f.AwayTeam >= 0);
     }
     EXPECT_LT(groupMatches, 2 * 192);
-    EXPECT_EQ(Fixtures.size() - static_cast<std::size_t>(groupMatches), 2u * 60u) << "the knock-out entries are all there";
+    EXPECT_EQ(Fixtures.size() - static_cast<std::size_t>(groupMatches), 2u * 60u)
+        << "the knock-out entries are all there";
 }
 
 TEST(ContinentalGroupDraw, RowsOnlyWithoutTheDrawFlag) {

@@ -82,15 +82,18 @@ TEST(NationalCupDraw, WhoIsDrawnIntoWhichList) {
              MakeHumanClub(Slot(2, 5));
          },
          [] {
-             return DrawnTies{Slots(1, 1, 16),
-                              Join({Slots(1, 17, 20), {Slot(2, 5), Slot(2, 18)}, Slots(2, 1, 4), Slots(2, 6, 11)})};
+             return DrawnTies{
+                 Slots(1, 1, 16),
+                 Join({Slots(1, 17, 20), {Slot(2, 5), Slot(2, 18)}, Slots(2, 1, 4), Slots(2, 6, 11)})};
          }},
         {"country 29 in season 1 follows the general rule",
          [] {
              World(2, 1, 29, 2, 0);
              Teams[static_cast<std::size_t>(Slot(1, 1))].InContinentalCup1 = 1;
          },
-         [] { return DrawnTies{Slots(1, 1, 16), Join({Slots(1, 17, 20), Slots(2, 1, 12)})}; }},
+         [] {
+             return DrawnTies{Slots(1, 1, 16), Join({Slots(1, 17, 20), Slots(2, 1, 12)})};
+         }},
         {"country 29 from season 2 leaves its first-cup clubs out",
          [] {
              World(2, 2, 29, 2, 0);
@@ -99,11 +102,11 @@ TEST(NationalCupDraw, WhoIsDrawnIntoWhichList) {
          [] {
              return DrawnTies{Join({Slots(1, 4, 8), Slots(1, 10, 20)}), Slots(2, 1, 16)};
          }},
-        {"10-club cup of 32 completes list B with clubs without a division",
-         [] { World(4, 1, 97, 3, 3); },
+        {"10-club cup of 32 completes list B with clubs without a division", [] { World(4, 1, 97, 3, 3); },
          [] {
              const int d0 = Slot(3, 10) + 1;
-             return DrawnTies{Join({Slots(1, 1, 10), Slots(2, 1, 6)}), Join({Slots(2, 7, 10), Slots(3, 1, 10), {d0, d0 + 1}})};
+             return DrawnTies{Join({Slots(1, 1, 10), Slots(2, 1, 6)}),
+                              Join({Slots(2, 7, 10), Slots(3, 1, 10), {d0, d0 + 1}})};
          }},
         {"10-club cup of 16 with three human clubs in division 2",
          [] {
@@ -111,7 +114,10 @@ TEST(NationalCupDraw, WhoIsDrawnIntoWhichList) {
              for (int s : {2, 6, 9}) MakeHumanClub(Slot(2, s));
          },
          [] {
-             return DrawnTies{Join({Slots(1, 1, 10), {Slot(2, 2), Slot(2, 6), Slot(2, 9)}, {Slot(2, 1), Slot(2, 3), Slot(2, 4)}}), {}};
+             return DrawnTies{Join({Slots(1, 1, 10),
+                                    {Slot(2, 2), Slot(2, 6), Slot(2, 9)},
+                                    {Slot(2, 1), Slot(2, 3), Slot(2, 4)}}),
+                              {}};
          }},
     };
     for (const Case &c : cases) {

@@ -60,8 +60,8 @@ TEST(DivisionDeal, DivisionCountsByFormatAndClubs) {
         int format, clubs, divisions, withoutDivision;
     };
     const Case cases[] = {
-        {2, 41, 1, 21}, {2, 42, 2, 2}, {2, 61, 2, 21}, {2, 62, 3, 2},  {2, 81, 3, 21}, {2, 82, 4, 2},
-        {4, 22, 2, 2},  {4, 31, 2, 11}, {4, 32, 3, 2}, {4, 41, 3, 11}, {4, 42, 4, 2},
+        {2, 41, 1, 21}, {2, 42, 2, 2},  {2, 61, 2, 21}, {2, 62, 3, 2},  {2, 81, 3, 21}, {2, 82, 4, 2},
+        {4, 22, 2, 2},  {4, 31, 2, 11}, {4, 32, 3, 2},  {4, 41, 3, 11}, {4, 42, 4, 2},
     };
     for (const Case &c : cases) {
         StartSeasonWorld(c.format);

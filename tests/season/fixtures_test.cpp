@@ -32,7 +32,8 @@ void ExpectLookupsMatchAScan() {
     std::set<std::tuple<int, int, int>> stages = {{0, 1, 20}, {7, 2, 1}, {-1, 0, -1}};
     for (const TFixture &f : Fixtures) stages.insert({f.Region, f.Kind, f.Round});
     for (auto [region, kind, round] : stages)
-        ASSERT_EQ(FindFixture(region, kind, round), ScanStage(region, kind, round)) << region << "/" << kind << "/" << round;
+        ASSERT_EQ(FindFixture(region, kind, round), ScanStage(region, kind, round))
+            << region << "/" << kind << "/" << round;
     const int clubs = GameState.ClubCount + GameState.ForeignClubCount;
     for (int day = 1; day <= CalendarDays; day += 2)
         for (int team = -1; team < clubs; team += 3)

@@ -31,7 +31,9 @@ std::vector<int> GroupTeams(int groups) {
     return teams;
 }
 
-const TNationalTeam &NationOf(int team) { return NationalTeams[static_cast<std::size_t>(Teams[static_cast<std::size_t>(team)].State)]; }
+const TNationalTeam &NationOf(int team) {
+    return NationalTeams[static_cast<std::size_t>(Teams[static_cast<std::size_t>(team)].State)];
+}
 
 std::map<int, int> TeamsPerZone(const std::vector<int> &teams) {
     std::map<int, int> zones;
@@ -72,7 +74,8 @@ TEST(WorldTournamentHost, EditionsCycleThroughTheHostRows) {
     struct Case {
         int edition, row;
     };
-    for (const Case c : {Case{0, 1}, Case{10, 11}, Case{11, 1}, Case{20, 10}, Case{50, 10}, Case{51, 1}, Case{75, 5}}) {
+    for (const Case c :
+         {Case{0, 1}, Case{10, 11}, Case{11, 1}, Case{20, 10}, Case{50, 10}, Case{51, 1}, Case{75, 5}}) {
         StartSeasonWorld(2);
         GameState.WorldCupEdition = c.edition;
         EXPECT_EQ(PickWorldTournamentHost(), HostCountries[c.row]) << "edition " << c.edition;
@@ -119,7 +122,8 @@ TEST(WorldTournamentDraw, ZoneFiveSendsItsStrongestTeam) {
         for (const TNationalTeam &nation : NationalTeams)
             if (nation.Confederation == 5) strongest = std::max(strongest, nation.Level);
         for (int team : GroupTeams(8))
-            if (NationOf(team).Confederation == 5) EXPECT_EQ(NationOf(team).Level, strongest) << "seed " << seed;
+            if (NationOf(team).Confederation == 5)
+                EXPECT_EQ(NationOf(team).Level, strongest) << "seed " << seed;
     }
 }
 
@@ -162,7 +166,8 @@ TEST(ContinentalNationsTournaments, GroupsFromTheEntryListsAndPots) {
     bool fromAList = false;
     for (const auto &list : SouthAmericanEntryLists) {
         bool same = true;
-        for (int k = 1; k <= 12; ++k) same &= GameState.NationalGroups[(k - 1) / 4 + 1][(k - 1) % 4 + 1] == FindNationalTeam(list[k]);
+        for (int k = 1; k <= 12; ++k)
+            same &= GameState.NationalGroups[(k - 1) / 4 + 1][(k - 1) % 4 + 1] == FindNationalTeam(list[k]);
         fromAList |= same;
     }
     EXPECT_TRUE(fromAList);
@@ -212,7 +217,8 @@ TEST(NationalPlayerStrength, BaseByLevelPlusLuckStarterAndStar) {
     struct Case {
         int level, base;
     };
-    const Case cases[] = {{1, 7}, {5, 7}, {6, 12}, {10, 12}, {11, 15}, {14, 22}, {17, 30}, {20, 40}, {21, 50}, {25, 70}, {0, 0}, {26, 0}};
+    const Case cases[] = {{1, 7},   {5, 7},   {6, 12},  {10, 12}, {11, 15}, {14, 22},
+                          {17, 30}, {20, 40}, {21, 50}, {25, 70}, {0, 0},   {26, 0}};
     StartSeasonWorld(2);
     Players.resize(2);
     for (const Case &c : cases)

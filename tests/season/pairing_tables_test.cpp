@@ -47,7 +47,8 @@ TEST(PairingTables, EveryClubMeetsEveryOtherOnceAndHomeGamesAreBalanced) {
         EXPECT_EQ(met.size(), static_cast<std::size_t>(c.teams * (c.teams - 1) / 2));
         if (c.teams == 4) continue;  // the group table is not a Berger table
         for (int team = 1; team <= c.teams; ++team)
-            EXPECT_EQ(home[static_cast<std::size_t>(team)], team <= c.teams / 2 ? c.teams / 2 : c.teams / 2 - 1)
+            EXPECT_EQ(home[static_cast<std::size_t>(team)],
+                      team <= c.teams / 2 ? c.teams / 2 : c.teams / 2 - 1)
                 << c.teams << " teams, team " << team;
     }
 }

@@ -39,7 +39,9 @@ bool SameBytes(const SeasonDraws &a, const SeasonDraws &b) {
 // Matches the draws have filled: leagues, the cups' first phase, the continental groups.
 bool IsDrawn(const TFixture &f) {
     if (f.Kind == 1) return true;
-    if (f.Kind == 2) return f.Round == 1 || (f.Round == 2 && Leagues[static_cast<std::size_t>(f.Region)].DivisionCount < 2);
+    if (f.Kind == 2)
+        return f.Round == 1 ||
+               (f.Round == 2 && Leagues[static_cast<std::size_t>(f.Region)].DivisionCount < 2);
     return f.Round <= 3;
 }
 }  // namespace

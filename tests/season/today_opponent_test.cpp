@@ -49,7 +49,8 @@ TEST(TodayOpponent, NationalGroupRoundsFollowTheFourTeamTable) {
             Teams[static_cast<std::size_t>(20 + s)].TournamentGroup = 5;
             Teams[static_cast<std::size_t>(20 + s)].TournamentSlot = s;
         }
-        EXPECT_EQ(GetTodayOpponent(20 + c.slot), 20 + c.opponentSlot) << "phase " << c.phase << " slot " << c.slot;
+        EXPECT_EQ(GetTodayOpponent(20 + c.slot), 20 + c.opponentSlot)
+            << "phase " << c.phase << " slot " << c.slot;
     }
 }
 
@@ -58,15 +59,18 @@ TEST(TodayOpponent, KnockOutStagesLookInTheirOwnTies) {
         int kind, phase, tie, expected;
     };
     // Team 7 plays team 8 in tie `tie`; the stage must look there and nowhere else.
-    const Case cases[] = {{7, 4, 8, 8},  {7, 5, 9, 8},  {7, 6, 14, 8}, {7, 7, 16, 8}, {7, 5, 8, -1},
-                          {8, 4, 4, 8},  {9, 5, 6, 8},  {8, 6, 8, 8},  {8, 6, 9, -1}, {5, 1, 2, 8},
-                          {5, 3, 5, 8},  {5, 2, 1, -1}, {1, 4, 1, -1}};
+    const Case cases[] = {{7, 4, 8, 8}, {7, 5, 9, 8},  {7, 6, 14, 8}, {7, 7, 16, 8}, {7, 5, 8, -1},
+                          {8, 4, 4, 8}, {9, 5, 6, 8},  {8, 6, 8, 8},  {8, 6, 9, -1}, {5, 1, 2, 8},
+                          {5, 3, 5, 8}, {5, 2, 1, -1}, {1, 4, 1, -1}};
     for (const Case &c : cases) {
         StartDay(c.kind);
         GameState.NationalPhase = c.phase;
         GameState.ClubWorldCupPhase = c.phase;
-        if (c.kind == 5) SetTie(ClubWorldCupTies[c.tie], 8, 7);
-        else if (NationalKnockout.InRange(c.tie)) SetTie(NationalKnockout[c.tie], 7, 8);
-        EXPECT_EQ(GetTodayOpponent(7), c.expected) << "kind " << c.kind << " phase " << c.phase << " tie " << c.tie;
+        if (c.kind == 5)
+            SetTie(ClubWorldCupTies[c.tie], 8, 7);
+        else if (NationalKnockout.InRange(c.tie))
+            SetTie(NationalKnockout[c.tie], 7, 8);
+        EXPECT_EQ(GetTodayOpponent(7), c.expected)
+            << "kind " << c.kind << " phase " << c.phase << " tie " << c.tie;
     }
 }

@@ -18,8 +18,10 @@ TEST(TopClubsOfCountry, TenAtMostWithTheirCount) {
         PickTopClubsOfCountry(3, out);
         EXPECT_EQ(out[11], c.filled);
         for (int k = 1; k <= 10; ++k)
-            if (k <= c.filled) EXPECT_EQ(Teams[static_cast<std::size_t>(out[k])].Country, 3);
-            else EXPECT_EQ(out[k], -1);
+            if (k <= c.filled)
+                EXPECT_EQ(Teams[static_cast<std::size_t>(out[k])].Country, 3);
+            else
+                EXPECT_EQ(out[k], -1);
     }
 }
 

@@ -102,7 +102,8 @@ void SwitchAllCompetitionsOn() {
 
 std::vector<int> ClubsOfCountry(int country) {
     std::vector<int> clubs;
-    const int count = std::min<int>(GameState.ClubCount + GameState.ForeignClubCount, static_cast<int>(Teams.size()));
+    const int count =
+        std::min<int>(GameState.ClubCount + GameState.ForeignClubCount, static_cast<int>(Teams.size()));
     for (int t = 0; t < count; ++t)
         if (Teams[static_cast<std::size_t>(t)].Country == country) clubs.push_back(t);
     return clubs;
