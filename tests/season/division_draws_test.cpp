@@ -92,7 +92,9 @@ TEST(DivisionDeal, StrongestFirstAndEveryClubWhereItsDivisionSays) {
             previousLevel = Teams[static_cast<std::size_t>(team)].Level;
         }
     for (const TTeam &club : Teams)
-        if (club.Division == 0) EXPECT_LE(club.Level, previousLevel);
+        if (club.Division == 0) {
+            EXPECT_LE(club.Level, previousLevel);
+        }
     EXPECT_EQ(l.Composition(1, 11), -1) << "slots past a 10-club division stay empty";
 }
 

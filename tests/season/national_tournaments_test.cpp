@@ -66,7 +66,9 @@ void ExpectMarkedAndPotted(int groups) {
         previousLevel = Teams[static_cast<std::size_t>(team)].Level;
     }
     EXPECT_EQ(potted, std::multiset<int>(teams.begin(), teams.end()));
-    if (teams.size() < 32) EXPECT_EQ(GameState.NationalPots[4][8], -1);
+    if (teams.size() < 32) {
+        EXPECT_EQ(GameState.NationalPots[4][8], -1);
+    }
 }
 }  // namespace
 
@@ -122,8 +124,9 @@ TEST(WorldTournamentDraw, ZoneFiveSendsItsStrongestTeam) {
         for (const TNationalTeam &nation : NationalTeams)
             if (nation.Confederation == 5) strongest = std::max(strongest, nation.Level);
         for (int team : GroupTeams(8))
-            if (NationOf(team).Confederation == 5)
+            if (NationOf(team).Confederation == 5) {
                 EXPECT_EQ(NationOf(team).Level, strongest) << "seed " << seed;
+            }
     }
 }
 
