@@ -1,0 +1,19 @@
+#pragma once
+// Working lists of a new game, filled by the settings screen's scan of the club files and used up by
+// the division deal and the world build. None of them is saved.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The 180-byte header of a club file as it was read, bytes 87..112 holding the file's own name.
+using ClubHeaderBytes = std::array<uint8_t, 180>;
+
+// Every club file's header, in the order of the sorted folder listing.
+extern std::vector<ClubHeaderBytes> ScannedClubHeaders;
+// The file name (inside teams/) of each scanned header, same index.
+extern std::vector<std::string> ScannedClubFiles;
+// The club file of each club created so far, same index as Teams.
+extern std::vector<std::string> ClubFileNames;
+// Clubs of the chosen countries created so far.
+extern int32_t CreatedClubCount;
