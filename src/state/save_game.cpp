@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "season/calendar.h"
 #include "state/interaction.h"
 #include "state/paths.h"
 #include "state/tables.h"
@@ -84,5 +85,7 @@ LoadOutcome LoadSavedGame(const std::string &fileName) {
     GameState.SaveName = fileName;
     AutosaveCounter = 0;
     SkipTurnEvents = true;
+    // The calendar is not saved: it follows from the season number.
+    BuildSeasonCalendar();
     return outcome;
 }

@@ -103,12 +103,14 @@ TEST_F(SaveFileTest, SaveThenLoadKeepsEveryByte) {
 
 TEST_F(SaveFileTest, LoadedGameSavesBackToItsOwnFile) {
     BuildScrambledGame(1);
+    GameState.Season = 1;
     Save("mine.s10");
     ResetGame();
     ASSERT_EQ(LoadSavedGame("mine.s10"), LoadOutcome::Loaded);
     EXPECT_EQ(GameState.SaveName.str(), "mine.s10");
     EXPECT_TRUE(SkipTurnEvents);
     EXPECT_EQ(AutosaveCounter, 0);
+    EXPECT_EQ(Calendar[1].Number, 1);  // rebuilt from the season after the load
     Players.resize(7);
     SaveGame();
     ASSERT_EQ(ReadSaveFile(SaveFilePath("mine.s10")), LoadOutcome::Loaded);
