@@ -10,6 +10,8 @@
 #include "state/settings_file.h"
 
 namespace {
+constexpr int32_t EnglishLanguageId = 97;
+
 bool LanguageFileExists(int32_t id) {
     std::error_code error;
     return std::filesystem::is_regular_file(LanguageFilePath(id), error);
@@ -31,6 +33,9 @@ std::optional<int32_t> ChooseStartLanguage(const std::vector<int32_t> &offered) 
         if (LanguageFileExists(id)) return id;
     }
     if (offered.empty()) return std::nullopt;
+    // English when its file is there, so that a first start reads a language most players know.
+    for (int32_t id : offered)
+        if (id == EnglishLanguageId) return id;
     return offered.front();
 }
 

@@ -6,8 +6,8 @@
 
 // The language ids whose files exist, in the order the start menu offers them.
 std::vector<int32_t> OfferedLanguageIds();
-// The language to start in: the one the settings name when its file exists, else the first offered
-// language; nothing when no language file exists at all.
+// The language to start in: the one the settings name when its file exists, else English when
+// offered, else the first offered language; nothing when no language file exists at all.
 std::optional<int32_t> ChooseStartLanguage(const std::vector<int32_t> &offered);
 // Loads and applies a language; false (and nothing changed) when its file is missing or damaged.
 bool LoadAndApplyLanguage(int32_t languageId);

@@ -1,5 +1,6 @@
 #include "state/save_file.h"
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,9 @@
 #include "state/saved_tables.h"
 #include "state/statistics_index.h"
 #include "state/tables.h"
+
+// The records are written as they lie in memory; the file format is little-endian.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 // The items in the order of the file. Instantiated for the live tables (saving) and for a snapshot

@@ -23,15 +23,17 @@ std::string CoachNameOfTeam(int team) {
     return Coaches[static_cast<std::size_t>(coach)].Name.str();
 }
 
-bool StartsWith(const std::string &text, const std::string &prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
 
-bool EndsWithSaveExtension(const std::string &name) {
-    if (name.size() < 4) return false;
-    std::string tail = name.substr(name.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-    return tail == ".s10";
+// "name*.s10" as a file-name pattern: any case, as saves copied from other systems may be named.
+bool MatchesSavePattern(const std::string &file, const std::string &typedName) {
+    std::string lowerFile = LowerAscii(file);
+    std::string prefix = LowerAscii(typedName);
+    return lowerFile.size() >= prefix.size() + 4 && lowerFile.compare(0, prefix.size(), prefix) == 0 &&
+           lowerFile.compare(lowerFile.size() - 4, 4, ".s10") == 0;
 }
 }  // namespace
 
@@ -61,7 +63,7 @@ bool SaveNamePrefixTaken(const std::string &typedName) {
     std::filesystem::directory_iterator it(DataPath("sav"), error), end;
     for (; !error && it != end; it.increment(error)) {
         std::string file = it->path().filename().string();
-        if (StartsWith(file, typedName) && EndsWithSaveExtension(file)) return true;
+        if (MatchesSavePattern(file, typedName)) return true;
     }
     return false;
 }

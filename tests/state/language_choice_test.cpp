@@ -27,10 +27,11 @@ TEST(LanguageChoice, StartsInTheSavedLanguageOrTheFirstOffered) {
     root.WriteFile("languages/154.lqt", LanguageFile(u"Portugu\u00eas"));
     root.WriteFile("languages/97.lqt", LanguageFile(u"English"));
     root.WriteFile("languages/999.lqt", LanguageFile(u"Other"));
+    root.WriteFile("languages/3.lqt", LanguageFile(u"Deutsch"));
     auto offered = OfferedLanguageIds();
-    ASSERT_EQ(offered, (std::vector<int32_t>{97, 154}));  // the probe order, not the folder's
+    ASSERT_EQ(offered, (std::vector<int32_t>{3, 97, 154}));  // the probe order, not the folder's
     struct Case { const char *setting; int32_t expected; } cases[] = {
-        {nullptr, 97}, {"154", 154}, {"abc", 97}, {"3", 97}, {"../97", 97}, {"999", 999}};
+        {nullptr, 97}, {"154", 154}, {"abc", 97}, {"5", 97}, {"../97", 97}, {"999", 999}, {"3", 3}};
     for (auto c : cases) {
         if (c.setting) root.WriteFile("quorvanel.ini", std::string("[opcoes]\nlanguage=") + c.setting + "\n");
         EXPECT_EQ(ChooseStartLanguage(offered), c.expected) << (c.setting ? c.setting : "no key");

@@ -211,6 +211,7 @@ TEST_F(SaveFileTest, OverwriteQuestionMatchesNamesThatBeginAnExistingSave) {
     Save("campaign.s10");
     EXPECT_TRUE(SaveNamePrefixTaken("camp"));
     EXPECT_TRUE(SaveNamePrefixTaken("campaign"));
+    EXPECT_TRUE(SaveNamePrefixTaken("CAMP"));
     EXPECT_FALSE(SaveNamePrefixTaken("campaigns"));
     EXPECT_FALSE(SaveNamePrefixTaken("other"));
 }
