@@ -31,6 +31,12 @@ private:
     std::map<QString, int> names_;
 };
 
+// Makes the pictures compiled into the executable reachable under ":/" (the app at start). Tests
+// that want the built-in pictures register them for their own run and release them afterwards, so
+// that the other tests see only the pictures of their data root.
+void InitPictureResources();
+void ReleasePictureResources();
+
 // A picture that the game knows by name ("tinicio", "camisa0", "cursor5", "i_gol"): the Qt
 // resource ":/pictures/<name>.<ext>", else the file "img/<name>.<ext>" under the data root, for
 // the extensions png, jpg, bmp and gif; null when neither exists or the name is not a plain
