@@ -8,6 +8,14 @@
 namespace {
 // Country ids 0..201, the spare design 202 and the world 203.
 constexpr int LastFlag = 203;
+constexpr int LastState = 26;
+
+// A list of numbered built-in pictures, tried again while empty: a test may register the built-in
+// pictures after an earlier lookup.
+const PictureList &NumberedPictures(PictureList &list, const char *folder, int last) {
+    if (list.Count() == 0) list.LoadNumbered(folder, 0, last, "png");
+    return list;
+}
 
 QPixmap TickBox(bool ticked) {
     QPixmap box(16, 16);
@@ -32,9 +40,12 @@ QPixmap TickBox(bool ticked) {
 
 const PictureList &CountryFlags() {
     static PictureList flags;
-    // Tried again while empty: a test may register the built-in pictures after an earlier lookup.
-    if (flags.Count() == 0) flags.LoadNumbered(":/flags", 0, LastFlag, "png");
-    return flags;
+    return NumberedPictures(flags, ":/flags", LastFlag);
+}
+
+const PictureList &StateFlags() {
+    static PictureList states;
+    return NumberedPictures(states, ":/states", LastState);
 }
 
 const PictureList &TickPictures() {

@@ -25,3 +25,16 @@ void WriteSampleSave(const std::string &fileName, const SampleSave &sample) {
     WriteSaveFile(SaveFilePath(fileName));
     ResetGame();
 }
+
+void WriteLeagueAndCupSaves(const std::string &leagueFile, const std::string &cupFile) {
+    SampleSave secondTurn;
+    secondTurn.season = 2;
+    secondTurn.leagueRound = 4;
+    secondTurn.leagueTurn = 2;
+    WriteSampleSave(leagueFile, secondTurn);
+    SampleSave cupDay;
+    cupDay.coach = "Ivo Marent";
+    cupDay.club = "Porto Verde";
+    cupDay.kind = 2;
+    WriteSampleSave(cupFile, cupDay);
+}

@@ -1,5 +1,6 @@
 #include "state/screens/load_screen.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 #include "platform/form_style.h"
@@ -35,7 +36,7 @@ void TForm21::CreateControls() {
     grid1->setGeometry(12, 36, 314, 120);
     grid1->AddColumn(FileColumn, GridColumnKind::Text, LanguageString(765));
     grid1->SetSortable(FileColumn, true);
-    grid1->SetColumnWidth(FileColumn, 296);
+    grid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid1->SetRowHeight(20);
     grid1->SetSelectionColours(Qt::white, QColor(20, 90, 40));
     connect(grid1, &NxGrid::rowSelected, this, [this](int) { ShowSaveSummary(); });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 
 #include "platform/form_style.h"
@@ -124,7 +125,7 @@ void TForm32::CreateCountryList() {
     list1->SetPictures(TickColumn, &TickPictures());
     list1->SetColumnWidth(FlagColumn, 28);
     list1->SetColumnWidth(TickColumn, 24);
-    list1->SetColumnWidth(NameColumn, 136);
+    list1->horizontalHeader()->setSectionResizeMode(list1->ColumnIndex(NameColumn), QHeaderView::Stretch);
     list1->SetColumnVisible(LeagueColumn, false);
     list1->SetRowHeight(20);
     list1->SetSelectionColours(Qt::white, QColor(20, 90, 40));

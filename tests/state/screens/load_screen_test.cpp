@@ -14,16 +14,7 @@ class LoadScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SampleSave secondTurn;
-        secondTurn.season = 2;
-        secondTurn.leagueRound = 4;
-        secondTurn.leagueTurn = 2;  // divisions of 20 clubs: round 4 of the second turn is round 23
-        WriteSampleSave("Liga.s10", secondTurn);
-        SampleSave cupDay;
-        cupDay.coach = "Ivo Marent";
-        cupDay.club = "Porto Verde";
-        cupDay.kind = 2;
-        WriteSampleSave("copa.s10", cupDay);
+        WriteLeagueAndCupSaves("Liga.s10", "copa.s10");
         std::string good = root.ReadFile("sav/copa.s10");
         root.WriteFile("sav/damaged.s10", good.substr(0, good.size() - 3));
     }
