@@ -31,9 +31,9 @@ private:
     std::map<QString, int> names_;
 };
 
-// Makes the pictures compiled into the executable reachable under ":/" (the app at start). Tests
-// that want the built-in pictures register them for their own run and release them afterwards, so
-// that the other tests see only the pictures of their data root.
+// The pictures compiled into the executable, reachable under ":/". They register themselves when
+// the program loads; the app asks once more at start, which also keeps them from being dropped by
+// the linker. A test that must see only its data root's pictures releases them for a while.
 void InitPictureResources();
 void ReleasePictureResources();
 

@@ -85,14 +85,10 @@ void PaintPattern(QPainter &p, const QRectF &r, const CrestDesign &d) {
         p.fillRect(QRectF(r.left(), r.center().y(), w / 2, h / 2), d.text);
         break;
     case Pattern::Chevron: {
-        QPainterPath chevron;
-        chevron.moveTo(r.left(), r.top() + h * 0.25);
-        chevron.lineTo(r.center().x(), r.top() + h * 0.55);
-        chevron.lineTo(r.right(), r.top() + h * 0.25);
-        chevron.lineTo(r.right(), r.top() + h * 0.5);
-        chevron.lineTo(r.center().x(), r.top() + h * 0.8);
-        chevron.lineTo(r.left(), r.top() + h * 0.5);
-        chevron.closeSubpath();
+        const QPainterPath chevron = PolygonPath(QPolygonF{QPointF(r.left(), r.top() + h * 0.25),
+            QPointF(r.center().x(), r.top() + h * 0.55), QPointF(r.right(), r.top() + h * 0.25),
+            QPointF(r.right(), r.top() + h * 0.5), QPointF(r.center().x(), r.top() + h * 0.8),
+            QPointF(r.left(), r.top() + h * 0.5)});
         p.fillPath(chevron, d.text);
         break;
     }

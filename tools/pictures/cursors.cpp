@@ -10,15 +10,8 @@ namespace {
 
 // The usual arrow, its tip at (1, 1).
 QPainterPath ArrowPath() {
-    QPainterPath arrow;
-    arrow.moveTo(1, 1);
-    arrow.lineTo(1, 17);
-    arrow.lineTo(5, 13);
-    arrow.lineTo(8, 20);
-    arrow.lineTo(11, 19);
-    arrow.lineTo(8, 12);
-    arrow.lineTo(13, 12);
-    arrow.closeSubpath();
+    const QPainterPath arrow = PolygonPath(QPolygonF{QPointF(1, 1), QPointF(1, 17), QPointF(5, 13),
+        QPointF(8, 20), QPointF(11, 19), QPointF(8, 12), QPointF(13, 12)});
     return arrow;
 }
 

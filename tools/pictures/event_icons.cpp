@@ -10,17 +10,8 @@ namespace {
 const QColor Yellow(250, 210, 20), Red(215, 25, 30);
 
 void PaintArrow(QPainter &p, double x, bool up, QColor colour) {
-    QPainterPath arrow;
-    const double tipY = up ? 1.5 : 13.5, baseY = up ? 6.5 : 8.5, tailY = up ? 13.5 : 1.5;
-    arrow.moveTo(x, tipY);
-    arrow.lineTo(x + 3.5, baseY);
-    arrow.lineTo(x + 1.4, baseY);
-    arrow.lineTo(x + 1.4, tailY);
-    arrow.lineTo(x - 1.4, tailY);
-    arrow.lineTo(x - 1.4, baseY);
-    arrow.lineTo(x - 3.5, baseY);
-    arrow.closeSubpath();
-    FillOutlined(p, arrow, colour, Shade(colour, 0.4), 0.8);
+    const QPointF top(x, 1.5), bottom(x, 13.5);
+    FillOutlined(p, ArrowPath(up ? bottom : top, up ? top : bottom, 5, 3.5, 1.4), colour, Shade(colour, 0.4), 0.8);
 }
 
 struct EventIcon {

@@ -32,26 +32,11 @@ void PaintLegs(QPainter &p) {
 
 void PaintBody(QPainter &p) {
     Limb(p, QPolygonF() << QPointF(64, 56) << QPointF(46, 76) << QPointF(38, 94), 9, Skin);
-    QPainterPath shorts;
-    shorts.moveTo(68, 96);
-    shorts.lineTo(98, 96);
-    shorts.lineTo(102, 116);
-    shorts.lineTo(86, 118);
-    shorts.lineTo(83, 110);
-    shorts.lineTo(80, 120);
-    shorts.lineTo(64, 118);
-    shorts.closeSubpath();
+    const QPainterPath shorts = PolygonPath(QPolygonF{QPointF(68, 96), QPointF(98, 96), QPointF(102, 116),
+        QPointF(86, 118), QPointF(83, 110), QPointF(80, 120), QPointF(64, 118)});
     FillOutlined(p, shorts, Shorts, Outline, 1.5);
-    QPainterPath shirt;
-    shirt.moveTo(62, 50);
-    shirt.lineTo(100, 48);
-    shirt.lineTo(106, 64);
-    shirt.lineTo(97, 66);
-    shirt.lineTo(96, 100);
-    shirt.lineTo(68, 101);
-    shirt.lineTo(66, 66);
-    shirt.lineTo(56, 62);
-    shirt.closeSubpath();
+    const QPainterPath shirt = PolygonPath(QPolygonF{QPointF(62, 50), QPointF(100, 48), QPointF(106, 64),
+        QPointF(97, 66), QPointF(96, 100), QPointF(68, 101), QPointF(66, 66), QPointF(56, 62)});
     QLinearGradient cloth(62, 0, 106, 0);
     cloth.setColorAt(0, Shade(Shirt, 0.8));
     cloth.setColorAt(0.5, Shade(Shirt, 1.2));

@@ -55,28 +55,14 @@ Painter MoraleArrow(int morale) {
         const QColor colour = morale == 1 ? QColor(220, 50, 40) : morale == 2 ? QColor(240, 180, 20) : QColor(50, 180, 60);
         p.translate(8, 8);
         p.rotate(morale == 1 ? 90 : morale == 2 ? 0 : -90);
-        QPainterPath arrow;
-        arrow.moveTo(7, 0);
-        arrow.lineTo(1, -6);
-        arrow.lineTo(1, -2.5);
-        arrow.lineTo(-6.5, -2.5);
-        arrow.lineTo(-6.5, 2.5);
-        arrow.lineTo(1, 2.5);
-        arrow.lineTo(1, 6);
-        arrow.closeSubpath();
+        const QPainterPath arrow = ArrowPath(QPointF(-6.5, 0), QPointF(7, 0), 6, 6, 2.5);
         FillOutlined(p, arrow, colour, Shade(colour, 0.45), 1);
     };
 }
 
 void PaintMedal(QPainter &p, Metal metal) {
-    QPainterPath band;
-    band.moveTo(4, 1);
-    band.lineTo(9, 10);
-    band.lineTo(14, 1);
-    band.lineTo(11, 1);
-    band.lineTo(9, 5);
-    band.lineTo(7, 1);
-    band.closeSubpath();
+    const QPainterPath band = PolygonPath(QPolygonF{QPointF(4, 1), QPointF(9, 10), QPointF(14, 1),
+        QPointF(11, 1), QPointF(9, 5), QPointF(7, 1)});
     FillOutlined(p, band, QColor(40, 90, 200), QColor(20, 40, 100), 0.8);
     QPainterPath medal;
     medal.addEllipse(QPointF(9, 14.5), 6, 6);
@@ -88,11 +74,8 @@ const std::vector<std::pair<QString, Painter>> &PlaceIcons() {
         {"0", [](QPainter &p) {
              p.setPen(QPen(QColor(60, 60, 70), 1.3));
              p.drawLine(QPointF(4, 3), QPointF(4, 20));
-             QPainterPath pennant;
-             pennant.moveTo(4.5, 3.5);
-             pennant.lineTo(15, 7.5);
-             pennant.lineTo(4.5, 11.5);
-             pennant.closeSubpath();
+             const QPainterPath pennant = PolygonPath(QPolygonF{QPointF(4.5, 3.5), QPointF(15, 7.5),
+                 QPointF(4.5, 11.5)});
              FillOutlined(p, pennant, QColor(0, 90, 200), QColor(0, 40, 100), 0.8);
          }},
         {"1", [](QPainter &p) { DrawCup(p, QRectF(1, 3, 16, 17), Metal::Gold); }},

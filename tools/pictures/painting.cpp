@@ -33,19 +33,30 @@ double ColourDistance(QColor a, QColor b) {
     return std::sqrt(0.3 * dr * dr + 0.59 * dg * dg + 0.11 * db * db) * 1.73;
 }
 
-QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius, int points) {
+QPainterPath PolygonPath(const QPolygonF &points) {
     QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ArrowPath(QPointF tail, QPointF tip, double headLength, double headHalfWidth, double shaftHalfWidth) {
+    const QPointF along = tip - tail;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF d = along / length, n(-d.y(), d.x());
+    const QPointF base = tip - d * headLength;
+    return PolygonPath(QPolygonF{tip, base + n * headHalfWidth, base + n * shaftHalfWidth, tail + n * shaftHalfWidth,
+                                 tail - n * shaftHalfWidth, base - n * shaftHalfWidth, base - n * headHalfWidth});
+}
+
+QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius, int points) {
+    QPolygonF star;
     for (int i = 0; i < 2 * points; ++i) {
         const double angle = -M_PI / 2 + i * M_PI / points;
         const double r = i % 2 == 0 ? outerRadius : innerRadius;
-        const QPointF p = centre + QPointF(r * std::cos(angle), r * std::sin(angle));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
+        star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
     }
-    path.closeSubpath();
-    return path;
+    return PolygonPath(star);
 }
 
 QPainterPath ShieldPath(const QRectF &box) {
@@ -67,17 +78,10 @@ QPainterPath ShirtPath(const QRectF &box) {
     const QPointF points[] = {{36, 4},  {50, 12}, {64, 4},  {88, 14}, {100, 40}, {82, 48},
                               {78, 38}, {78, 96}, {22, 96}, {22, 38}, {18, 48},  {0, 40},
                               {12, 14}};
-    QPainterPath path;
-    for (size_t i = 0; i < std::size(points); ++i) {
-        const QPointF p(box.left() + points[i].x() * box.width() / 100,
-                        box.top() + points[i].y() * box.height() / 100);
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
+    QPolygonF shirt;
+    for (const QPointF &p : points)
+        shirt << QPointF(box.left() + p.x() * box.width() / 100, box.top() + p.y() * box.height() / 100);
+    return PolygonPath(shirt);
 }
 
 void FillOutlined(QPainter &painter, const QPainterPath &path, const QBrush &fill, QColor outline,

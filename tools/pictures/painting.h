@@ -18,6 +18,11 @@ QColor ContrastOn(QColor colour);
 // Rough visual distance of two colours (0 = equal, about 440 = black against white).
 double ColourDistance(QColor a, QColor b);
 
+// A closed polygon through the points.
+QPainterPath PolygonPath(const QPolygonF &points);
+// An arrow from tail to tip: a shaft of the given half width ending in a head of the given length
+// and half width.
+QPainterPath ArrowPath(QPointF tail, QPointF tip, double headLength, double headHalfWidth, double shaftHalfWidth);
 // A star of `points` tips around a centre, the first tip straight up.
 QPainterPath StarPath(QPointF centre, double outerRadius, double innerRadius, int points = 5);
 // A shield with a flat top and a rounded point at the bottom, filling the box.

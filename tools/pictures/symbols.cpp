@@ -102,12 +102,8 @@ void Coach(QPainter &p) {
     body.quadTo(20, 13, 20, 22);
     body.closeSubpath();
     FillOutlined(p, body, QColor(50, 60, 90), Ink, 1.2);
-    QPainterPath tie;
-    tie.moveTo(12, 14);
-    tie.lineTo(13.5, 19);
-    tie.lineTo(12, 21);
-    tie.lineTo(10.5, 19);
-    tie.closeSubpath();
+    const QPainterPath tie = PolygonPath(QPolygonF{QPointF(12, 14), QPointF(13.5, 19), QPointF(12, 21),
+        QPointF(10.5, 19)});
     p.fillPath(tie, QColor(200, 30, 40));
     QPainterPath head;
     head.addEllipse(QPointF(12, 8), 4.5, 5);
@@ -180,17 +176,8 @@ void Statistics(QPainter &p) {
 
 void Transfers(QPainter &p) {
     auto arrow = [&](double y, bool right, QColor colour) {
-        QPainterPath a;
-        const double tip = right ? 22 : 2, back = right ? 15 : 9, tail = right ? 3 : 21;
-        a.moveTo(tip, y);
-        a.lineTo(back, y - 5);
-        a.lineTo(back, y - 2);
-        a.lineTo(tail, y - 2);
-        a.lineTo(tail, y + 2);
-        a.lineTo(back, y + 2);
-        a.lineTo(back, y + 5);
-        a.closeSubpath();
-        FillOutlined(p, a, colour, Ink, 1);
+        const QPointF left(2, y), rightEnd(22, y);
+        FillOutlined(p, ArrowPath(right ? left : rightEnd, right ? rightEnd : left, 7, 5, 2), colour, Ink, 1);
     };
     arrow(7, true, QColor(40, 170, 70));
     arrow(17, false, QColor(220, 60, 50));

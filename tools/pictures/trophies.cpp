@@ -81,14 +81,8 @@ void PaintStandAndStem(QPainter &p, const TrophyStyle &style, const BowlShape &s
     plinth.addRoundedRect(QRectF(Mid - 24, 94, 48, 14), 2, 2);
     FillOutlined(p, plinth, wood, QColor(15, 8, 4), 1);
     p.fillRect(QRectF(Mid - 12, 98, 24, 6), MetalGradient(QRectF(Mid - 12, 98, 24, 6), Metal::Gold));
-    QPainterPath stem;
-    stem.moveTo(Mid - 4, s.bottom);
-    stem.lineTo(Mid + 4, s.bottom);
-    stem.lineTo(Mid + 3, 86);
-    stem.lineTo(Mid + 12, 94);
-    stem.lineTo(Mid - 12, 94);
-    stem.lineTo(Mid - 3, 86);
-    stem.closeSubpath();
+    QPainterPath stem = PolygonPath(QPolygonF{QPointF(Mid - 4, s.bottom), QPointF(Mid + 4, s.bottom),
+        QPointF(Mid + 3, 86), QPointF(Mid + 12, 94), QPointF(Mid - 12, 94), QPointF(Mid - 3, 86)});
     stem.setFillRule(Qt::WindingFill);
     stem.addEllipse(QPointF(Mid, (s.bottom + 86) / 2), 6, 3.5);
     FillOutlined(p, stem.simplified(), MetalGradient(QRectF(Mid - 12, s.bottom, 24, 94 - s.bottom), style.metal),
@@ -120,13 +114,9 @@ void PaintRibbons(QPainter &p, const TrophyStyle &style, const BowlShape &s) {
     if (!style.ribbon) return;
     for (int side = -1; side <= 1; side += 2) {
         const double x = side < 0 ? s.left + 4 : s.right - 4;
-        QPainterPath ribbon;
-        ribbon.moveTo(x - 4, s.rim + 8);
-        ribbon.lineTo(x + 4, s.rim + 8);
-        ribbon.lineTo(x + 4 + side * 6, 90);
-        ribbon.lineTo(x + side * 6, 86);
-        ribbon.lineTo(x - 4 + side * 6, 90);
-        ribbon.closeSubpath();
+        const QPainterPath ribbon = PolygonPath(QPolygonF{QPointF(x - 4, s.rim + 8),
+            QPointF(x + 4, s.rim + 8), QPointF(x + 4 + side * 6, 90), QPointF(x + side * 6, 86),
+            QPointF(x - 4 + side * 6, 90)});
         p.save();
         p.setClipPath(ribbon);
         p.fillRect(QRectF(0, 0, TrophyWidth, TrophyHeight), style.ribbon->first);
@@ -167,6 +157,18 @@ void PaintTop(QPainter &p, const TrophyStyle &style, const BowlShape &s) {
     }
 }
 
+// A cup shows its rim from slightly above; a plate carries an engraved star.
+void PaintRimOrEngraving(QPainter &p, const TrophyStyle &style, const BowlShape &s) {
+    if (style.bowl == Bowl::Plate) {
+        FillOutlined(p, StarPath(QPointF(Mid, (s.rim + s.bottom) / 2 - 4), 10, 4.5), Qt::NoBrush, EdgeOf(style.metal), 1.2);
+        return;
+    }
+    const QRectF rim(s.left, s.rim - 3, s.right - s.left, 6);
+    QPainterPath ellipse;
+    ellipse.addEllipse(rim);
+    FillOutlined(p, ellipse, MetalGradient(rim, style.metal), EdgeOf(style.metal), 1);
+}
+
 QImage DrawTrophy(const TrophyStyle &style) {
     return DrawPicture(TrophyWidth, TrophyHeight, [&](QPainter &p) {
         const BowlShape s = ShapeOf(style.bowl);
@@ -176,11 +178,7 @@ QImage DrawTrophy(const TrophyStyle &style) {
         const QPainterPath bowl = BowlPath(style.bowl, s);
         FillOutlined(p, bowl, MetalGradient(QRectF(s.left, s.rim, s.right - s.left, s.bottom - s.rim), style.metal),
                      EdgeOf(style.metal), 1.2);
-        if (style.bowl == Bowl::Plate)
-            FillOutlined(p, StarPath(QPointF(Mid, (s.rim + s.bottom) / 2 - 4), 10, 4.5), Qt::NoBrush, EdgeOf(style.metal), 1.2);
-        else
-            FillOutlined(p, [&] { QPainterPath rim; rim.addEllipse(QRectF(s.left, s.rim - 3, s.right - s.left, 6)); return rim; }(),
-                         MetalGradient(QRectF(s.left, s.rim - 3, s.right - s.left, 6), style.metal), EdgeOf(style.metal), 1);
+        PaintRimOrEngraving(p, style, s);
         PaintTop(p, style, s);
     });
 }

@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include "platform/nx_grid.h"
-#include "platform/picture_list.h"
 #include "platform/screenshots.h"
 #include "state/screens/about_box.h"
 #include "state/screens/dpi_warning.h"
@@ -23,18 +22,12 @@ class ScreenshotTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        InitPictureResources();
         for (const char *tile : {"img/f01.jpg", "img/f02.bmp"}) {
             std::filesystem::create_directories(root.Path() / "img");
             std::filesystem::copy_file(std::filesystem::path(QUORVANEL_GAME_DIR) / tile, root.Path() / tile);
         }
         WriteSetting(SettingsSection, "site", "https://quorvanel.example/2010");
     }
-    void TearDown() override {
-        ReleasePictureResources();
-        ScreenTest::TearDown();
-    }
-
     // Shows the form, grabs it into the screenshot folder and hands back the picture.
     QImage Shoot(QWidget &form, const QString &name) {
         form.show();
