@@ -41,7 +41,6 @@ int main(int argc, char **argv) {
 
     TForm1 startMenu;
     if (!startMenu.LanguageLoaded()) return 1;
-    startMenu.setWindowTitle("Quorvanel 2010");
     QObject::connect(&startMenu, &QDialog::finished, &app, &QCoreApplication::quit);
     startMenu.show();
     if (qEnvironmentVariableIsSet("QUORVANEL_QUIT_AFTER_MS"))
