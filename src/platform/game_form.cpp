@@ -25,6 +25,11 @@ void GameForm::SetBackgroundTile(const QString &relativePath) {
     update();
 }
 
+void GameForm::SetFrameColour(const QColor &colour) {
+    frameColour_ = colour;
+    update();
+}
+
 void GameForm::SetStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
 
 void GameForm::SetSwallowAltF4(bool swallow) { swallowAltF4_ = swallow; }
@@ -100,4 +105,8 @@ void GameForm::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QColor colour = colour_.isValid() ? colour_ : palette().color(QPalette::Window);
     PaintTiledBackground(painter, rect(), tilePath_.isEmpty() ? QPixmap() : BackgroundTile(tilePath_), colour);
+    if (frameColour_.isValid()) {
+        painter.setPen(frameColour_);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

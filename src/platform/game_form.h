@@ -16,6 +16,8 @@ public:
     void SetBackgroundColour(const QColor &colour);
     // The tile painted over the colour ("img/f01.jpg"); empty for none.
     void SetBackgroundTile(const QString &relativePath);
+    // A one-pixel frame around the form, since a borderless window has none; invalid for none.
+    void SetFrameColour(const QColor &colour);
     void SetStayOnTop(bool onTop);
     // Alt+F4 and the window manager's close do nothing; the form closes only from its own code.
     void SetSwallowAltF4(bool swallow);
@@ -43,6 +45,7 @@ private:
     bool HandleKey(QKeyEvent *event);
 
     QColor colour_;
+    QColor frameColour_;
     QString tilePath_;
     bool swallowAltF4_ = false;
     bool keyPreview_ = false;

@@ -50,6 +50,19 @@ int PictureList::LoadNumbered(const QString &folder, int first, int last, const 
     return found;
 }
 
+// The resources live in a static library, whose initialiser the linker would drop unless called.
+void InitPictureResources() {
+#ifdef QUORVANEL_HAS_PICTURES
+    Q_INIT_RESOURCE(game_pictures);
+#endif
+}
+
+void ReleasePictureResources() {
+#ifdef QUORVANEL_HAS_PICTURES
+    Q_CLEANUP_RESOURCE(game_pictures);
+#endif
+}
+
 namespace {
 // Names come from markup, which may carry language texts: only a plain name may reach a path.
 bool IsPictureName(const QString &name) {

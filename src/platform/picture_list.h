@@ -31,6 +31,12 @@ private:
     std::map<QString, int> names_;
 };
 
+// The pictures compiled into the executable, reachable under ":/". They register themselves when
+// the program loads; the app asks once more at start, which also keeps them from being dropped by
+// the linker. A test that must see only its data root's pictures releases them for a while.
+void InitPictureResources();
+void ReleasePictureResources();
+
 // A picture that the game knows by name ("tinicio", "camisa0", "cursor5", "i_gol"): the Qt
 // resource ":/pictures/<name>.<ext>", else the file "img/<name>.<ext>" under the data root, for
 // the extensions png, jpg, bmp and gif; null when neither exists or the name is not a plain

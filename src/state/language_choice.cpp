@@ -46,6 +46,14 @@ bool LoadAndApplyLanguage(int32_t languageId) {
     return true;
 }
 
+std::optional<int32_t> LoadStartLanguage(const std::vector<int32_t> &offered) {
+    std::optional<int32_t> chosen = ChooseStartLanguage(offered);
+    if (chosen && LoadAndApplyLanguage(*chosen)) return chosen;
+    for (int32_t id : offered)
+        if (LoadAndApplyLanguage(id)) return id;
+    return std::nullopt;
+}
+
 bool ChangeLanguage(int32_t languageId) {
     if (!LoadAndApplyLanguage(languageId)) return false;
     WriteSetting(SettingsSection, "language", std::to_string(languageId));

@@ -131,6 +131,14 @@ void ReplaceLiveGame(SavedGame &loaded) {
 }
 
 constexpr int32_t SaveFormatTag = 10;
+
+// Reads every item into the temporaries; a short file, a count the file cannot hold, bytes left
+// over or another format make the whole file unsound.
+bool ParseSaveBytes(const std::string &bytes, SavedGame &into) {
+    BufferReader reader(bytes);
+    TransferSaveItems(reader, into);
+    return reader.ok() && reader.Remaining() == 0 && into.State.FormatTag == SaveFormatTag;
+}
 }  // namespace
 
 std::filesystem::path SaveFilePath(const std::string &saveName) { return DataPath("sav/" + saveName); }
@@ -152,13 +160,18 @@ LoadOutcome ReadSaveFile(const std::filesystem::path &path) {
 
 LoadOutcome ReadSaveBytes(const std::string &bytes) {
     auto loaded = std::make_unique<SavedGame>();
-    BufferReader reader(bytes);
-    TransferSaveItems(reader, *loaded);
-    // A short file, a count the file cannot hold, bytes left over or another format: refused whole.
-    if (!reader.ok() || reader.Remaining() != 0 || loaded->State.FormatTag != SaveFormatTag)
-        return LoadOutcome::InvalidFile;
+    if (!ParseSaveBytes(bytes, *loaded)) return LoadOutcome::InvalidFile;
     ReplaceLiveGame(*loaded);
     InvalidateStatisticsIndex();
+    return LoadOutcome::Loaded;
+}
+
+LoadOutcome InspectSaveFile(const std::filesystem::path &path, TGameState &state) {
+    std::optional<std::string> file = ReadWholeFile(path);
+    if (!file) return LoadOutcome::CannotOpen;
+    auto inspected = std::make_unique<SavedGame>();
+    if (!ParseSaveBytes(*file, *inspected)) return LoadOutcome::InvalidFile;
+    state = inspected->State;
     return LoadOutcome::Loaded;
 }
 

@@ -19,6 +19,9 @@ bool WriteSaveFile(const std::filesystem::path &path);
 LoadOutcome ReadSaveFile(const std::filesystem::path &path);
 // The same for the bytes of a saved game held in memory (Loaded or InvalidFile).
 LoadOutcome ReadSaveBytes(const std::string &bytes);
+// Checks a saved game exactly as a load would, without touching the running game: CannotOpen,
+// InvalidFile, or Loaded with the file's game-state record copied into state.
+LoadOutcome InspectSaveFile(const std::filesystem::path &path, TGameState &state);
 // The game-state record of a saved game for the load screen's preview; the live game is not touched.
 // Empty when the file cannot be read or is shorter than the record.
 std::optional<TGameState> ReadSavePreview(const std::filesystem::path &path);

@@ -68,6 +68,10 @@ bool SaveNamePrefixTaken(const std::string &typedName) {
     return false;
 }
 
+bool IsValidSaveName(const std::string &typedName) {
+    return IsSafeFileName(typedName) && SaveNameFor(typedName) == typedName + ".s10";
+}
+
 std::string SaveNameFor(const std::string &typedName) {
     std::string name = typedName + ".s10";
     return name.size() > 50 ? name.substr(0, 50) : name;

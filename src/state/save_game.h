@@ -12,6 +12,9 @@ void SaveGame();
 void SetSaveDescriptions();
 // True when a saved game's file name begins with the typed name (the overwrite question is asked).
 bool SaveNamePrefixTaken(const std::string &typedName);
+// Whether a typed name (UTF-8) may become a save: a safe file name whose file name, ".s10" included,
+// fits the 50 bytes of the record whole, so that the extension is never cut off.
+bool IsValidSaveName(const std::string &typedName);
 // The save name of a typed name: name + ".s10", cut to the 50 characters of the record.
 std::string SaveNameFor(const std::string &typedName);
 // Loads "sav/" + fileName: "Error" when it cannot be opened, "Invalid file" when it is not a sound

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "state/codepage.h"
 #include "state/language.h"
 #include "state/paths.h"
 #include "state/save_file.h"
@@ -54,6 +55,21 @@ std::u16string SaveStageText(const TGameState &saved) {
         case 7: case 8: case 9: return t(326 + saved.CurrentKind - 7);
         default: return u"";
     }
+}
+
+std::optional<SaveSummary> SummariseSavedGame(const std::string &fileName) {
+    if (!IsSafeFileName(fileName)) return std::nullopt;
+    TGameState saved;
+    LoadOutcome outcome = InspectSaveFile(SaveFilePath(fileName), saved);
+    if (outcome == LoadOutcome::CannotOpen) return std::nullopt;
+    SaveSummary summary;
+    if (outcome == LoadOutcome::InvalidFile) return summary;
+    summary.valid = true;
+    summary.coach = Cp1252ToUtf16(saved.SaveCoachName.view());
+    summary.club = Cp1252ToUtf16(saved.SaveTeamName.view());
+    summary.year = Number(2009 + saved.Season);
+    summary.stage = SaveStageText(saved);
+    return summary;
 }
 
 bool DeleteSavedGame(const std::string &fileName) {

@@ -11,6 +11,7 @@
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/picture_list.h"
+#include "platform/screenshots.h"
 #include "state/dates.h"
 
 namespace {
@@ -175,9 +176,7 @@ TEST(PlatformDemo, ScreenshotOfAFormWithEveryControl) {
     note->SetWordWrap(true);
 
     QImage shot = form.grab().toImage();
-    QString folder = QString(QUORVANEL_GAME_DIR) + "/../screenshots";
-    QDir().mkpath(folder);
-    ASSERT_TRUE(shot.save(folder + "/platform_demo.png"));
+    ASSERT_TRUE(shot.save(ScreenshotFolder() + "/platform_demo.png"));
     EXPECT_EQ(shot.size(), QSize(600, 420));
     // The selected row is drawn in the selection colour, the row under it in the odd-row cream.
     QRect selected = grid->visualRect(grid->model()->index(2, 3)).translated(grid->viewport()->mapTo(&form, QPoint()));

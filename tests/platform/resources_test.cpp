@@ -18,9 +18,18 @@ void WritePicture(const TemporaryDataRoot &root, const QString &relative, QSize 
     image.fill(colour);
     image.save(root.PathOf(relative), format);
 }
+
+// Takes the pictures built into the program away for the life of a test, so that only the
+// data root's pictures count.
+class WithoutBuiltInPictures {
+public:
+    WithoutBuiltInPictures() { ReleasePictureResources(); }
+    ~WithoutBuiltInPictures() { InitPictureResources(); }
+};
 }  // namespace
 
 TEST(Pictures, NamedPicturesComeFromTheDataRootAndNeverLeaveIt) {
+    WithoutBuiltInPictures builtIn;
     TemporaryDataRoot root;
     WritePicture(root, "img/testshirt1.png", {30, 40}, Qt::red);
     WritePicture(root, "secret.png", {5, 5}, Qt::blue);

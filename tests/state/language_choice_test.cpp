@@ -52,3 +52,16 @@ TEST(LanguageChoice, ChangingLanguageRefillsTheTablesAndRemembersIt) {
     EXPECT_EQ(LanguageId, 154);
     EXPECT_EQ(ReadSetting(SettingsSection, "language"), "154");
 }
+
+TEST(LanguageChoice, ADamagedStartLanguageFallsBackToTheNextOfferedOne) {
+    TempDataRoot root;
+    EXPECT_FALSE(LoadStartLanguage({}).has_value());
+    root.WriteFile("languages/97.lqt", LanguageFile(u"English"));
+    root.WriteFile("languages/154.lqt", "\x05");  // shorter than its count
+    root.WriteFile("quorvanel.ini", "[opcoes]\nlanguage=154\n");
+    EXPECT_EQ(LoadStartLanguage({97, 154}), 97);
+    EXPECT_EQ(LanguageId, 97);
+    EXPECT_EQ(GetLanguageText(0), u"English");
+    root.WriteFile("languages/97.lqt", "\x05");
+    EXPECT_FALSE(LoadStartLanguage({97, 154}).has_value());
+}

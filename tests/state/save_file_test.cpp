@@ -206,6 +206,32 @@ TEST_F(SaveFileTest, SaveAsksForANameOnlyWhenThereIsNone) {
     EXPECT_EQ(SaveNameFor(std::string(60, 'x')).size(), 50u);
 }
 
+TEST_F(SaveFileTest, TypedSaveNamesMustStayInTheirFolderAndKeepTheirExtension) {
+    struct Case { std::string name; bool valid; } cases[] = {
+        {"Liga 2010", true},        {"a-b_c.d", true},           {std::string(30, 'x'), true},
+        {std::string(46, 'x'), true}, {std::string(47, 'x'), false},  // ".s10" would be cut off
+        {"../x", false},            {"a/b", false},              {"a\\b", false},
+        {".hidden", false},         {"", false},                 {"tab\tname", false},
+        {"Jos\xC3\xA9", true},       // UTF-8 letters
+    };
+    for (const auto &c : cases) EXPECT_EQ(IsValidSaveName(c.name), c.valid) << c.name;
+}
+
+TEST_F(SaveFileTest, InspectingASaveChecksItWholeAndLeavesTheGame) {
+    BuildScrambledGame(2);
+    GameState.Season = 4;
+    std::string good = ReadWholeFile(Save("good.s10")).value_or("");
+    GameState.Season = 1;
+    TGameState inspected;
+    EXPECT_EQ(InspectSaveFile(SaveFilePath("good.s10"), inspected), LoadOutcome::Loaded);
+    EXPECT_EQ(inspected.Season, 4);
+    EXPECT_EQ(GameState.Season, 1);
+    WriteFileReplacing(SaveFilePath("cut.s10"), good.substr(0, good.size() - 8));
+    EXPECT_EQ(InspectSaveFile(SaveFilePath("cut.s10"), inspected), LoadOutcome::InvalidFile);
+    EXPECT_EQ(InspectSaveFile(SaveFilePath("none.s10"), inspected), LoadOutcome::CannotOpen);
+    EXPECT_EQ(GameState.Season, 1);
+}
+
 TEST_F(SaveFileTest, OverwriteQuestionMatchesNamesThatBeginAnExistingSave) {
     BuildScrambledGame(1);
     Save("campaign.s10");

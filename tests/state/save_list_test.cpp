@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "state/file_io.h"
 #include "state/language.h"
 #include "state/save_list.h"
+#include "state/tables.h"
+#include "support/saved_games.h"
 #include "support/temp_data_root.h"
 
 namespace {
@@ -48,4 +51,35 @@ TEST(SaveList, StageTextFollowsTheSavedDay) {
         saved.LeagueFormat = c.format;
         EXPECT_EQ(SaveStageText(saved), c.text) << c.kind << " " << c.turn;
     }
+}
+
+TEST(SaveList, SummaryNamesCoachClubYearAndStageOfASoundSaveOnly) {
+    NumberedLanguage();
+    TempDataRoot root;
+    SampleSave sample;
+    sample.club = "S\xE3o Brito";  // Windows-1252, as the records hold names
+    sample.season = 3;
+    sample.leagueRound = 4;
+    sample.leagueTurn = 2;
+    WriteSampleSave("good.s10", sample);
+    auto summary = SummariseSavedGame("good.s10");
+    ASSERT_TRUE(summary.has_value());
+    EXPECT_TRUE(summary->valid);
+    EXPECT_EQ(summary->coach, u"Rui Alcantra");
+    EXPECT_EQ(summary->club, u"S\u00e3o Brito");
+    EXPECT_EQ(summary->year, u"2012");
+    EXPECT_EQ(summary->stage, u"t341 - t209 23");
+
+    // A damaged file is named invalid; one that cannot be read at all leaves the preview alone.
+    std::string good = root.ReadFile("sav/good.s10");
+    root.WriteFile("sav/short.s10", good.substr(0, good.size() - 1));
+    root.WriteFile("sav/header.s10", good.substr(0, 4 + sizeof(TGameState)));
+    for (const char *damaged : {"short.s10", "header.s10"}) {
+        summary = SummariseSavedGame(damaged);
+        ASSERT_TRUE(summary.has_value()) << damaged;
+        EXPECT_FALSE(summary->valid) << damaged;
+        EXPECT_EQ(summary->stage, u"") << damaged;
+    }
+    EXPECT_FALSE(SummariseSavedGame("missing.s10").has_value());
+    EXPECT_FALSE(SummariseSavedGame("../sav/good.s10").has_value());
 }

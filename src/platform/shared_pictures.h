@@ -1,0 +1,12 @@
+#pragma once
+// The picture lists that many screens share: the country flags by country id (which the language
+// choice also shows, a language id being a country id), the state flags and the tick of the
+// ticked lists.
+class PictureList;
+
+// The flags ":/flags/<country id>.png"; an empty list while the built-in pictures are not there.
+const PictureList &CountryFlags();
+// The flags ":/states/<state>.png" of the home country's 27 states.
+const PictureList &StateFlags();
+// Picture 0 an empty tick box, picture 1 a ticked one.
+const PictureList &TickPictures();
