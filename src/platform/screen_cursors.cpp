@@ -1,5 +1,7 @@
 #include "platform/screen_cursors.h"
 
+#include <QImage>
+#include <QStringList>
 #include <map>
 
 #include "platform/picture_list.h"
@@ -18,9 +20,21 @@ Qt::CursorShape FallbackShape(int number) {
     default: return Qt::ArrowCursor;
     }
 }
+
+// A cursor drawn into the program keeps its hot spot as the picture's "hotspot" text ("x,y").
+QCursor CursorFromImage(const QImage &image) {
+    const QStringList xy = image.text("hotspot").split(',');
+    if (xy.size() == 2) return QCursor(QPixmap::fromImage(image), xy[0].toInt(), xy[1].toInt());
+    return QCursor(QPixmap::fromImage(image));
+}
 }  // namespace
 
 void ScreenCursors::Install(int number, const QString &name) {
+    const QImage builtIn(":/cursors/" + name + ".png");
+    if (!builtIn.isNull()) {
+        Installed()[number] = CursorFromImage(builtIn);
+        return;
+    }
     QPixmap picture = ResourcePicture(name);
     if (picture.isNull()) Installed().erase(number);
     else Installed()[number] = QCursor(picture);

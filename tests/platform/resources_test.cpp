@@ -53,6 +53,7 @@ TEST(Pictures, NamedPicturesComeFromTheDataRootAndNeverLeaveIt) {
 }
 
 TEST(Pictures, CursorsFallBackToQtShapesWhenTheirPictureIsMissing) {
+    WithoutBuiltInPictures builtIn;
     TemporaryDataRoot root;
     WritePicture(root, "img/cursor1.png", {32, 32}, Qt::white);
     ScreenCursors::InstallDragCursors();
@@ -63,6 +64,12 @@ TEST(Pictures, CursorsFallBackToQtShapesWhenTheirPictureIsMissing) {
     EXPECT_EQ(ScreenCursors::Cursor(4).shape(), Qt::ForbiddenCursor);
     EXPECT_EQ(ScreenCursors::Cursor(20).shape(), Qt::PointingHandCursor);
     EXPECT_EQ(ScreenCursors::Cursor(77).shape(), Qt::ArrowCursor);
+}
+
+TEST(Pictures, BuiltInCursorsKeepTheirHotSpot) {
+    ScreenCursors::InstallStartMenuCursor();
+    ASSERT_TRUE(ScreenCursors::HasPicture(20));
+    EXPECT_EQ(ScreenCursors::Cursor(20).hotSpot(), QPoint(9, 1));
 }
 
 TEST(GameForms, TheBackgroundTileCoversTheFormColourWhenItExists) {
