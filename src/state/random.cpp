@@ -1,11 +1,14 @@
 #include "state/random.h"
 
+#include <utility>
+
 #include "state/clock.h"
 
 namespace {
 // splitmix64: small, fast, and the same stream on every machine.
 uint64_t generatorState = 0x5EA5011D2010ULL;
 bool clockReseed = false;
+std::function<int32_t(int32_t)> scriptedSource;
 
 uint64_t NextRaw() {
     uint64_t z = (generatorState += 0x9E3779B97F4A7C15ULL);
@@ -17,6 +20,7 @@ uint64_t NextRaw() {
 
 int32_t Random(int32_t n) {
     if (n <= 0) return 0;
+    if (scriptedSource) return scriptedSource(n);
     uint64_t high32 = NextRaw() >> 32;
     return static_cast<int32_t>((high32 * static_cast<uint64_t>(n)) >> 32);
 }
@@ -33,3 +37,5 @@ bool ClockReseedEnabled() { return clockReseed; }
 void ReseedFromClock() {
     if (clockReseed) generatorState = ClockTicks();
 }
+
+void InstallRandomSource(std::function<int32_t(int32_t)> source) { scriptedSource = std::move(source); }
