@@ -23,6 +23,8 @@ void StartSmallWorld() {
     Competitions.push_back(league);
 }
 
+double CurrentDateForTests() { return Calendar[1].Date; }
+
 int32_t AddClub(const std::string &name) {
     TTeam team{};
     team.Name = name;

@@ -6,6 +6,8 @@
 
 // Empties the game and sets up day 1 of season 1 as a league day (kind 1) with one competition row.
 void StartSmallWorld();
+// The date of calendar day 1 that the small world plays on.
+double CurrentDateForTests();
 // Appends a club of division 1 and returns its index (ClubCount follows).
 int32_t AddClub(const std::string &name);
 // Appends a player of the club; energy 100, age 25. Returns his index.
