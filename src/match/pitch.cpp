@@ -44,5 +44,5 @@ bool ChanceTest(int32_t a, int32_t n) {
 
 int32_t AdjustedChance(int32_t base, int32_t x, int32_t y, int32_t factorTenths) {
     const int64_t tenths = int64_t{base} * 10 + int64_t{factorTenths} * (int64_t{y} - x);
-    return static_cast<int32_t>(RoundRatio(tenths, 10));
+    return static_cast<int32_t>(RoundRatioBy<10>(tenths));
 }

@@ -77,3 +77,28 @@ TEST(ZoneStrengths, TheTenFormationsNameThemselves) {
         EXPECT_EQ(l.Positions[GoalkeeperSlot], GoalkeeperPositionCode);
     }
 }
+
+TEST(ZoneStrengths, ARecomputedRowFollowsEveryChangeOfItsPlayers) {
+    TLineup &l = HandWorkedLineup();
+    const int32_t before = l.ZoneAttack[12];
+    TPlayer &forward = Players[static_cast<std::size_t>(l.Players[1])];  // code 22: zones 11 and 12
+    forward.Energy = 100;
+    ComputeZoneStrengths(l);
+    EXPECT_EQ(l.ZoneAttack[12], 61);
+    forward.Strength = 40;
+    ComputeZoneStrengths(l);
+    EXPECT_EQ(l.ZoneAttack[12], 40);
+    forward.Position = 3;  // out of position: 40 x 0.7
+    ComputeZoneStrengths(l);
+    EXPECT_EQ(l.ZoneAttack[12], 28);
+    // Results written from elsewhere are put right by the next computation.
+    l.ZoneAttack[12] = before;
+    l.Goalkeeper = 0;
+    ComputeZoneStrengths(l);
+    EXPECT_EQ(l.ZoneAttack[12], 28);
+    EXPECT_EQ(l.Goalkeeper, 60);
+    l.Positions[1] = 25;  // moved to the right wing: zone 10 only
+    ComputeZoneStrengths(l);
+    EXPECT_EQ(l.ZoneAttack[12], 0);
+    EXPECT_EQ(l.ZoneAttack[10], 60 + 28);
+}
