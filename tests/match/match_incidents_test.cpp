@@ -243,3 +243,61 @@ TEST(MatchIncidents, FreeKickTakers) {
         EXPECT_EQ(club.SetPieceTaker, home.Players[10]);
     }
 }
+
+namespace {
+// A coach who takes the first substitute the injury dialog offers, and remembers the offer.
+class InjuryCoach : public AutomaticInteraction {
+public:
+    int32_t ChooseInjurySubstitute(const InjuryDialogRequest &request) override {
+        ++injuryDialogs;
+        offered = request.Candidates;
+        return offered.empty() ? -1 : offered.front();
+    }
+    std::vector<int32_t> offered;
+};
+}  // namespace
+
+TEST(MatchIncidents, AnInjuredPlayerOfAWatchedHumanSide) {
+    struct Case {
+        const char *what;
+        bool keeper;       // the keeper is hurt (else the code-11 midfielder)
+        bool emptyBench;
+        std::size_t offered;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"keeper hurt: only the bench keeper is offered", true, false, 1, false},
+        {"outfield player hurt: every outfield substitute", false, false, 6, true},
+        {"nobody left on the bench", false, true, 0, true},
+    };
+    for (const Case &c : cases) {
+        SetUpSmallMatch();
+        jogos &m = AwayFouledAt(StateCardShown);
+        m.BallZone = c.keeper ? 2 : 5;  // the away side's keeper stands in row 2 of the home numbering
+        TLineup &away = Lineups[1];
+        Teams[static_cast<std::size_t>(m.AwayTeam)].Human = 1;
+        if (c.emptyBench) away.Bench = {};
+        const int32_t hurt = c.keeper ? away.Players[GoalkeeperSlot] : away.Players[3];
+        auto coach = std::make_shared<InjuryCoach>();
+        InstallUserPort(coach);
+        // The drawn entry, the keeper's 1-in-20 stand-in draw (taken when he is the one hurt), the injury.
+        ScriptedRandom script{0, c.keeper ? 1 : 0, 1};
+        PlayMatchTick(1);
+        InstallUserPort(nullptr);
+        ASSERT_EQ(DayEvents.at(0).Player, hurt) << c.what;
+        EXPECT_EQ(coach->injuryDialogs, 1) << c.what;
+        EXPECT_EQ(coach->offered.size(), c.offered) << c.what;
+        EXPECT_EQ(!coach->soundsPlayed.empty(), c.sound) << c.what;
+        for (int32_t p : coach->offered)
+            EXPECT_EQ(Players[static_cast<std::size_t>(p)].Position == 0, c.keeper) << c.what;
+        if (c.emptyBench) {
+            EXPECT_EQ(m.AwaySubsLeft, 0) << c.what;
+            EXPECT_EQ(DayEvents.size(), 1u);
+        } else {
+            EXPECT_EQ(m.AwaySubsLeft, 2) << c.what;
+            EXPECT_EQ(DayEvents.at(1).Value, coach->offered.front()) << c.what;
+            EXPECT_EQ(InjurySubstituteChoice, coach->offered.front());
+        }
+        ExpectConsistent();
+    }
+}
