@@ -49,46 +49,28 @@ void PayTopScorerPrize(int kind, const TScorerRow &top) {
 void AddPlacing(int kind, int team, int country, int division, int place) {
     const TTeam *club = RowAt(Teams, team);
     if (!club) return;  // an empty place of a draw is no placing
-    TPlacing row{};
-    row.Season = GameState.Season;
-    row.Competition = FindCompetition(kind, country, division);
-    row.Team = team;
-    row.Place = place;
-    row.Coach = PlacingCoach(kind, *club);
-    Placings.push_back(row);
+    Placings.push_back({.Season = GameState.Season,
+                        .Competition = FindCompetition(kind, country, division),
+                        .Team = team,
+                        .Place = place,
+                        .Coach = PlacingCoach(kind, *club)});
 }
 
 void AddTitleCoach(int kind, int team, int coach, int division, int place, int region) {
-    TTitleCoach row{};
-    row.Season = GameState.Season;
-    row.CompetitionKind = kind;
-    row.Team = team;
-    row.Coach = coach;
-    row.Division = division;
-    row.Place = place;
     // A continental title belongs to the zone being played, whatever the caller passes.
-    row.Region = (kind == 4 || kind == 6) ? RoundSection : region;
-    TitleCoaches.push_back(row);
+    const int zoneOrRegion = (kind == 4 || kind == 6) ? RoundSection : region;
+    TitleCoaches.push_back({.Season = GameState.Season, .CompetitionKind = kind, .Team = team, .Coach = coach,
+                            .Division = division, .Place = place, .Region = zoneOrRegion});
 }
 
 void AddTopScorer(int competition, int team, int player, int goals) {
-    TTopScorer row{};
-    row.Season = GameState.Season;
-    row.Competition = competition;
-    row.Team = team;
-    row.Player = player;
-    row.Goals = goals;
-    TopScorers.push_back(row);
+    TopScorers.push_back(
+        {.Season = GameState.Season, .Competition = competition, .Team = team, .Player = player, .Goals = goals});
 }
 
 void AddCompetitionFinish(int team, int position, int kind, int group) {
-    TCompetitionFinish row{};
-    row.Team = team;
-    row.Season = GameState.Season;
-    row.CompetitionKind = kind;
-    row.Position = position;
-    row.Group = group;
-    CompetitionFinishes.push_back(row);
+    CompetitionFinishes.push_back(
+        {.Team = team, .Season = GameState.Season, .CompetitionKind = kind, .Position = position, .Group = group});
 }
 
 void AwardTopScorer(int kind, int country, int division) {

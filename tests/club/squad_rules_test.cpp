@@ -7,8 +7,8 @@
 
 namespace {
 int32_t OnePlayer(int32_t group, int32_t c1, int32_t c2, int32_t role = 0) {
-    StartSmallWorld();
-    const int32_t club = AddClub("Role Town");
+    BuildClubWorld(1);
+    const int32_t club = 0;
     const int32_t p = AddPlayer(club, group, 0, 50, c1, c2);
     Players[static_cast<std::size_t>(p)].Role = role;
     return p;
@@ -42,8 +42,8 @@ TEST(SquadRules, SortKeyFromPositionAndRole) {
 }
 
 TEST(SquadRules, SetPieceTakerAndDesignatedPlayer) {
-    StartSmallWorld();
-    const int32_t club = AddClub("Taker Vale");
+    BuildClubWorld(1);
+    const int32_t club = 0;
     const int32_t bench = AddPlayer(club, 4, 0, 80, 9);  // a specialist, but no regular starter
     const int32_t plain = AddPlayer(club, 3, 0, 60, 3, 9);
     Players[static_cast<std::size_t>(plain)].LineupStatus = 1;
@@ -71,10 +71,10 @@ TEST(SquadRules, SetPieceTakerAndDesignatedPlayer) {
 }
 
 TEST(SquadRules, AvailabilityCountsTodaysKindOnly) {
-    StartSmallWorld();
-    const int32_t club = AddClub("Count Park");
+    BuildClubWorld(1);
+    const int32_t club = 0;
     for (int k = 0; k < 6; ++k) AddPlayer(club, 3, 0, 50);
-    const double today = CurrentDateForTests();
+    const double today = WorldDate;
     Players[1].YellowCards[2] = 3;         // cup cautions: still available on a league day
     Players[2].YellowCards[1] = 3;         // out
     Players[3].SuspensionGames[1] = 1;     // out
@@ -88,8 +88,8 @@ TEST(SquadRules, AvailabilityCountsTodaysKindOnly) {
 }
 
 TEST(SquadRules, PuttingAPlayerInTheLineupTakesHimOffTheBench) {
-    StartSmallWorld();
-    const int32_t club = AddClub("Bench End");
+    BuildClubWorld(1);
+    const int32_t club = 0;
     const int32_t p = AddPlayer(club, 3, 0, 50);
     Lineups.push_back(TLineup{});
     Teams[0].LineupIndex = 0;

@@ -48,7 +48,7 @@ TEST(AiLineups, NeverPicksAPlayerWhoIsOutAndFillsElevenAndSeven) {
         const int32_t first = 1;
         const Out out[] = {{"injured", first + 1}, {"suspended", first + 8}, {"three cautions", first + 14},
                            {"left the club", first + 20}};
-        Players[static_cast<std::size_t>(out[0].player)].InjuredUntil = CurrentDateForTests() + 1;
+        Players[static_cast<std::size_t>(out[0].player)].InjuredUntil = WorldDate + 1;
         Players[static_cast<std::size_t>(out[1].player)].SuspensionGames[1] = 2;
         Players[static_cast<std::size_t>(out[2].player)].YellowCards[1] = 3;
         Players[static_cast<std::size_t>(out[3].player)].Team = -1;
@@ -73,8 +73,8 @@ TEST(AiLineups, NeverPicksAPlayerWhoIsOutAndFillsElevenAndSeven) {
 
 TEST(AiLineups, ASquadOfTwelveFillsTheElevenAndOneBenchPlace) {
     for (uint64_t seed = 1; seed <= 10; ++seed) {
-        StartSmallWorld();
-        const int32_t club = AddClub("Twelve Men");
+        BuildClubWorld(1);
+        const int32_t club = 0;
         const int32_t groups[] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 0};
         for (int32_t g : groups) AddPlayer(club, g, 0, 50);
         SeedRandom(seed);
@@ -89,7 +89,7 @@ TEST(AiLineups, ASquadOfTwelveFillsTheElevenAndOneBenchPlace) {
 
 TEST(AiLineups, WithoutAGoalkeeperADefenderKeepsGoal) {
     const int32_t club = BuildTwoClubWorld();
-    for (int32_t p = 1; p <= 3; ++p) Players[static_cast<std::size_t>(p)].InjuredUntil = CurrentDateForTests() + 7;
+    for (int32_t p = 1; p <= 3; ++p) Players[static_cast<std::size_t>(p)].InjuredUntil = WorldDate + 7;
     SeedRandom(3);
     BuildAiLineup(club);
     const int32_t keeper = Lineups[0].Players[GoalkeeperSlot];

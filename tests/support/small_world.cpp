@@ -8,50 +8,17 @@
 #include "match/zone_strengths.h"
 #include "state/tables.h"
 
-void StartSmallWorld() {
-    ResetGame();
-    InstantSimulation = false;
-    Players.assign(1, TPlayer{});
-    GameState.Season = 1;
-    GameState.CurrentDay = 1;
-    GameState.CurrentKind = 1;
-    Calendar[1].Number = 1;
-    Calendar[1].Date = 40185.0;  // a Wednesday in January 2010
-    Calendar[1].Kind = 1;
-    TCompetition league{};
-    league.Kind = 1;
-    Competitions.push_back(league);
-}
-
-double CurrentDateForTests() { return Calendar[1].Date; }
-
-int32_t AddClub(const std::string &name) {
-    TTeam team{};
-    team.Name = name;
-    team.Division = 1;
-    team.Level = 15;
-    team.Coach = -1;
-    team.SetPieceTaker = 0;
-    Teams.push_back(team);
-    GameState.ClubCount = static_cast<int32_t>(Teams.size());
-    return static_cast<int32_t>(Teams.size()) - 1;
-}
-
 int32_t AddPlayer(int32_t club, int32_t group, int32_t side, int32_t strength, int32_t characteristic1,
                   int32_t characteristic2) {
-    TPlayer p{};
-    p.Name = "P" + std::to_string(Players.size());
-    p.Age = 25;
-    p.Team = club;
+    const int32_t index = AddWorldPlayer(club, 25, strength);
+    TPlayer &p = PlayerAt(index);
+    p.Name = "P" + std::to_string(index);
     p.Position = group;
     p.Side = side;
-    p.Strength = strength;
     p.Characteristic1 = characteristic1;
     p.Characteristic2 = characteristic2;
     p.Energy = 100;
-    p.InjuredUntil = 0;
-    Players.push_back(p);
-    return static_cast<int32_t>(Players.size()) - 1;
+    return index;
 }
 
 void AddStandardSquad(int32_t club, int32_t s) {
@@ -72,12 +39,13 @@ void AddStandardSquad(int32_t club, int32_t s) {
 }
 
 int32_t BuildTwoClubWorld(int32_t strength) {
-    StartSmallWorld();
-    const int32_t home = AddClub("Harbour Athletic");
-    const int32_t away = AddClub("Millbrook Rovers");
-    AddStandardSquad(home, strength);
-    AddStandardSquad(away, strength);
-    return home;
+    BuildClubWorld(2);
+    InstantSimulation = false;
+    Club(0).Name = "Harbour Athletic";
+    Club(1).Name = "Millbrook Rovers";
+    AddStandardSquad(0, strength);
+    AddStandardSquad(1, strength);
+    return 0;
 }
 
 namespace {
