@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "match/engine_access.h"
+#include "match/engine_state.h"
 #include "match/engine_step.h"
 #include "match/fatigue_injuries.h"
 #include "match/match_events.h"
@@ -79,7 +80,16 @@ int32_t Book(jogos &match, int32_t slot, const TStepResult &r) {
     }
 }
 
-int32_t PlaySteps(jogos &match, int32_t slot, TLineup &home, TLineup &away) {
+// True when a tick of a section simulated at once left every input of the zone strengths as the
+// previous tick's recomputation saw it. Nothing outside the engine runs between such ticks, and the
+// engine itself changes a line-up's players only on fatigue ticks and through cards, injuries and
+// substitutions; the first tick follows the set-up, whose upkeep may still have changed a player.
+bool QuietTick(const jogos &match, const TStepResult &r) {
+    if (!InstantSimulation || match.Tick <= 1 || match.Tick % FatigueEvery == 0) return false;
+    return r.Kind != EventCard && r.Kind != EventInjury && r.Kind != EventSubstitution;
+}
+
+int32_t PlaySteps(jogos &match, int32_t slot, TLineup &home, TLineup &away, bool &quiet) {
     int32_t side = match.Possessor;
     int32_t zone = match.BallZone;
     if (side < 1) side = Random(2) + 1;
@@ -95,7 +105,9 @@ int32_t PlaySteps(jogos &match, int32_t slot, TLineup &home, TLineup &away) {
     match.BallZone = r.Zone;
     match.Possessor = r.Side;
     match.EngineState = r.State;
-    return Book(match, slot, r);
+    const int32_t row = Book(match, slot, r);
+    quiet = QuietTick(match, r);
+    return row;
 }
 }  // namespace
 
@@ -117,12 +129,15 @@ int32_t PlayMatchTick(int32_t slot) {
     TLineup *home = LineupRow(match->HomeLineup);
     TLineup *away = LineupRow(match->AwayLineup);
     int32_t row = -1;
+    bool quiet = false;
     try {
         // A damaged slot or line-up must not stop the day: the tick is lost, the match goes on.
-        if (home && away) row = PlaySteps(*match, slot, *home, *away);
+        if (home && away) row = PlaySteps(*match, slot, *home, *away, quiet);
     } catch (const std::exception &) {
         row = -1;
+        quiet = false;
     }
+    if (quiet) return row;
     if (home) ComputeZoneStrengths(*home);
     if (away) ComputeZoneStrengths(*away);
     return row;

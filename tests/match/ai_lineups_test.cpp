@@ -97,7 +97,9 @@ TEST(AiLineups, WithoutAGoalkeeperADefenderKeepsGoal) {
     EXPECT_TRUE(group == 1 || group == 2) << group;
     EXPECT_EQ(Lineups[0].Positions[GoalkeeperSlot], GoalkeeperPositionCode);
     for (int32_t p : Lineups[0].Bench)
-        if (p > 0) EXPECT_NE(Players[static_cast<std::size_t>(p)].Position, 0);
+        if (p > 0) {
+            EXPECT_NE(Players[static_cast<std::size_t>(p)].Position, 0);
+        }
 }
 
 TEST(AiLineups, AnExhaustedPlayerIsRestoredEvenWhenLeftOut) {

@@ -79,3 +79,36 @@ TEST(MatchSimulation, AWatchedHumanSideThroughTheAutomaticPortStaysConsistent) {
     EXPECT_TRUE(t.faults.empty()) << t.faults.front();
     EXPECT_GT(t.homeGoals + t.awayGoals, 300);
 }
+
+namespace {
+// Everything a played match leaves behind that the skipped recomputations could change.
+struct MatchOutcome {
+    std::vector<int32_t> numbers;
+    bool operator==(const MatchOutcome &) const = default;
+};
+
+MatchOutcome PlaySeeded(uint64_t seed, bool instant) {
+    const int32_t home = BuildTwoClubWorld();
+    // Older players tire below the computer's threshold, so late substitutions come into play.
+    for (std::size_t p = 1; p < Players.size(); ++p) Players[p].Age = 22 + static_cast<int32_t>(p % 18);
+    SeedRandom(seed);
+    const THeadlessFixture fixture{home, home + 1};
+    SetUpHeadlessSection(std::span<const THeadlessFixture>(&fixture, 1));
+    InstantSimulation = instant;
+    PlaySection();
+    const jogos &m = RoundMatches[1];
+    MatchOutcome o;
+    o.numbers = {m.HomeGoals, m.AwayGoals, m.Shots[1], m.Shots[2], m.Possession[1], m.BallsWon[2],
+                 m.Fouls[1], m.PassesCompleted[2], m.LastTick, static_cast<int32_t>(RandomState() & 0x7FFFFFFF)};
+    for (const TMatchEvent &e : DayEvents) o.numbers.insert(o.numbers.end(), {e.Kind, e.Player, e.Value, e.Tick});
+    for (const TLineup &l : Lineups) o.numbers.insert(o.numbers.end(), l.ZoneAttack.begin(), l.ZoneAttack.end());
+    return o;
+}
+}  // namespace
+
+TEST(MatchSimulation, ASectionSimulatedAtOnceEndsAsOnTheClock) {
+    // Between two computer sides the two ways of playing differ only in how often the engine looks
+    // again at unchanged line-ups, so every seeded match must come out the same.
+    for (uint64_t seed = 1; seed <= 200; ++seed)
+        ASSERT_EQ(PlaySeeded(seed, true), PlaySeeded(seed, false)) << "seed " << seed;
+}
