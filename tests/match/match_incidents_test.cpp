@@ -301,3 +301,74 @@ TEST(MatchIncidents, AnInjuredPlayerOfAWatchedHumanSide) {
         ExpectConsistent();
     }
 }
+
+TEST(MatchIncidents, ALateChangeWaitsWhileTheKeeperIsMissing) {
+    struct Case {
+        const char *what;
+        bool forwardsOff;  // nobody left on the squares the computer takes off for a keeper
+    };
+    for (const Case c : {Case{"keeper brought on for the most advanced player", false},
+                         Case{"nobody to take off: the bench keeper stays on the bench", true}}) {
+        SetUpSmallMatch();
+        jogos &m = RoundMatches[1];
+        TLineup &home = Lineups[0];
+        const int32_t benchKeeper = home.Bench[1];
+        Players[static_cast<std::size_t>(home.Players[GoalkeeperSlot])].OnPitch = 0;
+        Players[static_cast<std::size_t>(home.Players[7])].Energy = 50;  // a tired full-back
+        if (c.forwardsOff)
+            for (int slot = 1; slot <= 6; ++slot) Players[static_cast<std::size_t>(home.Players[slot])].OnPitch = 0;
+        m.Possessor = 1;
+        m.BallZone = 5;
+        m.EngineState = StateRestart;
+        m.Tick = 119;  // a tick on which the computer looks at its bench, late in the match
+        ScriptedRandom script{99};  // the late change would be due
+        PlayMatchTick(1);
+        EXPECT_EQ(script.Asked().front(), 100) << c.what;
+        if (c.forwardsOff) {
+            EXPECT_EQ(home.Bench[1], benchKeeper) << c.what;
+            EXPECT_EQ(m.HomeSubsLeft, 3) << c.what;
+        } else {
+            ASSERT_FALSE(DayEvents.empty()) << c.what;
+            EXPECT_EQ(DayEvents[0].Kind, EventSubstitution);
+            EXPECT_EQ(DayEvents[0].Value, benchKeeper);
+            EXPECT_EQ(home.Players[GoalkeeperSlot], benchKeeper);
+            EXPECT_EQ(home.Bench[1], -1);
+        }
+        ExpectConsistent();
+    }
+}
+
+TEST(MatchIncidents, AGoalNobodyCanBeCreditedWithIsASave) {
+    SetUpSmallMatch();
+    jogos &m = RoundMatches[1];
+    for (int32_t p : Lineups[0].Players) Players[static_cast<std::size_t>(p)].OnPitch = 0;
+    Lineups[1].Goalkeeper = 0;
+    m.Possessor = 1;
+    m.BallZone = 11;
+    m.EngineState = StateRestart;
+    m.Tick = 40;
+    // No foul, duel won, a shot, the keeper beaten, not an own goal; then every scorer search fails.
+    ScriptedRandom script{99, 99, 0, 107, 50};
+    EXPECT_EQ(PlayMatchTick(1), -1);
+    EXPECT_EQ(m.HomeGoals, 0);
+    EXPECT_EQ(m.Shots[1], 1);
+    EXPECT_EQ(m.Possessor, 2);
+    EXPECT_EQ(m.BallZone, 11);
+    EXPECT_EQ(m.EngineState, StateKeeperHolds);
+    EXPECT_TRUE(DayEvents.empty());
+}
+
+TEST(MatchIncidents, APenaltyNobodyCanKickIsNotTaken) {
+    SetUpSmallMatch();
+    jogos &m = AwayFouledAt(StateInjury);
+    Teams[static_cast<std::size_t>(m.AwayTeam)].Human = 1;
+    for (int32_t p : Lineups[1].Players) Players[static_cast<std::size_t>(p)].OnPitch = 0;
+    auto coach = std::make_shared<PickingCoach>();
+    InstallUserPort(coach);
+    ScriptedRandom script{95};
+    PlayMatchTick(1);
+    InstallUserPort(nullptr);
+    EXPECT_EQ(coach->penaltyDialogs, 0);
+    EXPECT_EQ(m.PenaltiesTaken[2], 0);
+    EXPECT_TRUE(DayEvents.empty());
+}
