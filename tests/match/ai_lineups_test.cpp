@@ -145,3 +145,52 @@ TEST(AiLineups, CandidatesRankByScoreThenEnergy) {
     b.Energy = 80;
     EXPECT_EQ(CandidateOrder(a, b), 0);
 }
+
+TEST(AiLineups, EachKindOfDaySelectsItsOwnTeams) {
+    struct Case {
+        const char *what;
+        int32_t kind;
+        std::set<int32_t> selected;
+    };
+    const Case cases[] = {
+        {"league: clubs with a division", 1, {0, 1, 2}},
+        {"cup: clubs still in the cup", 2, {1, 3}},
+        {"friendly: today's open friendlies", 0, {0, 3}},
+        {"club world final, stage 2: ties 3 and 4", 5, {2, 3, 4, 5}},
+        {"continental cup 2: both zones' groups", 6, {1, 4}},
+        {"South American nations: the first three groups", 8, {0, 5}},
+    };
+    for (const Case &c : cases) {
+        BuildClubWorld(6);
+        for (int32_t club = 0; club < 6; ++club) AddStandardSquad(club, 50);
+        Club(3).Division = 0;
+        Club(4).Division = 0;
+        Club(5).Division = 0;
+        Club(1).InNationalCup = 1;
+        Club(3).InNationalCup = 1;
+        Friendlies = {{0, 3, 0, {}, WorldDate}, {1, 2, 1, {}, WorldDate}, {4, 5, 0, {}, WorldDate + 7},
+                      {-1, -1, 0, {}, WorldDate}};
+        GameState.ClubWorldCupPhase = 2;
+        ClubWorldCupTies[3].TeamA = 2;
+        ClubWorldCupTies[3].TeamB = 3;
+        ClubWorldCupTies[4].TeamA = 4;
+        ClubWorldCupTies[4].TeamB = 5;
+        for (auto &group : GameState.ContinentalGroupTable(2, 1)) group = {{{-1, -1, -1, -1}}};
+        for (auto &group : GameState.ContinentalGroupTable(2, 2)) group = {{{-1, -1, -1, -1}}};
+        GameState.ContinentalGroupTable(2, 1)[8][4] = 1;
+        GameState.ContinentalGroupTable(2, 2)[1][1] = 4;
+        for (auto &group : GameState.NationalGroups) group = {{{-1, -1, -1, -1}}};
+        GameState.NationalGroups[3][2] = 5;
+        GameState.NationalGroups[1][1] = 0;
+        GameState.NationalGroups[4][1] = 2;  // past the three groups of this tournament
+        GameState.CurrentKind = c.kind;
+        for (auto &team : Teams) team.LineupIndex = -1;
+        SeedRandom(4);
+        SelectAiLineups();
+        std::set<int32_t> selected;
+        for (int32_t club = 0; club < 6; ++club)
+            if (Club(club).LineupIndex >= 0) selected.insert(club);
+        EXPECT_EQ(selected, c.selected) << c.what;
+        EXPECT_EQ(Lineups.size(), c.selected.size()) << c.what;
+    }
+}

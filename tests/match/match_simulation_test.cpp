@@ -112,3 +112,26 @@ TEST(MatchSimulation, ASectionSimulatedAtOnceEndsAsOnTheClock) {
     for (uint64_t seed = 1; seed <= 200; ++seed)
         ASSERT_EQ(PlaySeeded(seed, true), PlaySeeded(seed, false)) << "seed " << seed;
 }
+
+TEST(MatchSimulation, AListOfMatchesIsPlayedSlotBySlotToEachLastTick) {
+    BuildClubWorld(6);
+    for (int32_t club = 0; club < 6; ++club) AddStandardSquad(club, 40 + 8 * club);
+    SeedRandom(99);
+    const THeadlessFixture fixtures[] = {{0, 1}, {2, 3}, {4, 5}};
+    PlayHeadlessMatches(fixtures);
+    ASSERT_EQ(RoundMatchCount, 3);
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+        const jogos &m = RoundMatches[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(m.HomeTeam, fixtures[slot - 1].Home);
+        EXPECT_EQ(m.Tick, m.LastTick) << slot;
+        EXPECT_GE(m.LastTick, 184);
+        EXPECT_LE(m.LastTick, 190);
+        EXPECT_EQ(m.Possession[1] + m.Possession[2], m.Tick);
+        for (const std::string &fault : MatchInconsistencies(slot)) ADD_FAILURE() << "slot " << slot << ": " << fault;
+    }
+    for (const TMatchEvent &e : DayEvents) {
+        EXPECT_GE(e.Match, 1);
+        EXPECT_LE(e.Match, 3);
+    }
+    EXPECT_EQ(RoundMatches[4].Tick, 0);
+}
