@@ -7,6 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+// The loud failure of a checked index, kept out of line so that the checks themselves stay cheap.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowIndexOutOfRange(int k, int first, int last) {
+    throw std::out_of_range("index " + std::to_string(k) + " outside " + std::to_string(first) + ".." +
+                            std::to_string(last));
+}
+
 template <typename T, int N>
 struct OneBased {
     std::array<T, N> items{};
@@ -24,9 +30,8 @@ struct OneBased {
 
 private:
     static std::size_t Index(int k) {
-        if (!InRange(k))
-            throw std::out_of_range("1-based index " + std::to_string(k) + " outside 1.." +
-                                    std::to_string(N));
+        if (!InRange(k)) [[unlikely]]
+            ThrowIndexOutOfRange(k, 1, N);
         return static_cast<std::size_t>(k - 1);
     }
 };
@@ -49,9 +54,8 @@ struct ZeroBased {
 
 private:
     static std::size_t Index(int k) {
-        if (!InRange(k))
-            throw std::out_of_range("index " + std::to_string(k) + " outside 0.." +
-                                    std::to_string(N - 1));
+        if (!InRange(k)) [[unlikely]]
+            ThrowIndexOutOfRange(k, 0, N - 1);
         return static_cast<std::size_t>(k);
     }
 };

@@ -1,35 +1,38 @@
 #include "state/random.h"
 
+#include <utility>
+
 #include "state/clock.h"
 
-namespace {
-// splitmix64: small, fast, and the same stream on every machine.
-uint64_t generatorState = 0x5EA5011D2010ULL;
+namespace random_detail {
+uint64_t state = 0x5EA5011D2010ULL;
+bool scripted = false;
 bool clockReseed = false;
 
-uint64_t NextRaw() {
-    uint64_t z = (generatorState += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
+namespace {
+std::function<int32_t(int32_t)> scriptedSource;
 }  // namespace
 
-int32_t Random(int32_t n) {
-    if (n <= 0) return 0;
-    uint64_t high32 = NextRaw() >> 32;
-    return static_cast<int32_t>((high32 * static_cast<uint64_t>(n)) >> 32);
+int32_t ScriptedDraw(int32_t n) { return scriptedSource(n); }
+void ReseedNow() { state = ClockTicks(); }
+
+void InstallSource(std::function<int32_t(int32_t)> source);
+void InstallSource(std::function<int32_t(int32_t)> source) {
+    scriptedSource = std::move(source);
+    scripted = static_cast<bool>(scriptedSource);
 }
+}  // namespace random_detail
 
-double RandomReal() { return static_cast<double>(NextRaw() >> 11) * (1.0 / 9007199254740992.0); }
+using random_detail::state;
 
-void Randomize() { generatorState = ClockTicks(); }
-void SeedRandom(uint64_t seed) { generatorState = seed; }
-uint64_t RandomState() { return generatorState; }
-void SetRandomState(uint64_t state) { generatorState = state; }
+double RandomReal() { return static_cast<double>(random_detail::NextRaw() >> 11) * (1.0 / 9007199254740992.0); }
 
-void SetClockReseedEnabled(bool enabled) { clockReseed = enabled; }
-bool ClockReseedEnabled() { return clockReseed; }
-void ReseedFromClock() {
-    if (clockReseed) generatorState = ClockTicks();
-}
+void Randomize() { state = ClockTicks(); }
+void SeedRandom(uint64_t seed) { state = seed; }
+uint64_t RandomState() { return state; }
+void SetRandomState(uint64_t newState) { state = newState; }
+
+void SetClockReseedEnabled(bool enabled) { random_detail::clockReseed = enabled; }
+bool ClockReseedEnabled() { return random_detail::clockReseed; }
+
+void InstallRandomSource(std::function<int32_t(int32_t)> source) { random_detail::InstallSource(std::move(source)); }

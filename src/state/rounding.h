@@ -11,3 +11,19 @@ int64_t Round(double value);
 int64_t RoundRatio(int64_t numerator, int64_t denominator);
 // Round(value x percent / 100) computed exactly.
 int64_t RoundPercent(int64_t value, int64_t percent);
+
+// RoundRatio(numerator, D) for a denominator fixed at compile time: the same result, cheap enough
+// for inner loops that run every match tick.
+template <int64_t D>
+constexpr int64_t RoundRatioBy(int64_t numerator) {
+    static_assert(D > 0, "a positive denominator");
+    int64_t quotient = numerator / D;
+    int64_t remainder = numerator % D;
+    if (remainder < 0) {
+        quotient -= 1;
+        remainder += D;
+    }
+    const int64_t twice = 2 * remainder;
+    if (twice > D || (twice == D && (quotient & 1) != 0)) quotient += 1;
+    return quotient;
+}

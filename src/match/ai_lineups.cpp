@@ -1,0 +1,255 @@
+#include "match/ai_lineups.h"
+
+#include <algorithm>
+
+#include "club/squad_rules.h"
+#include "match/engine_access.h"
+#include "match/substitutions.h"
+#include "match/zone_strengths.h"
+#include "state/calendar_date.h"
+#include "state/random.h"
+#include "state/record_sort.h"
+#include "state/rounding.h"
+
+std::vector<TAiCandidate> AiCandidates;
+
+namespace {
+constexpr int32_t ExhaustedEnergy = 20;
+
+// One sub-pass of the search: a side and a role, each AnySide / AnyRole for anyone.
+int32_t TakeFirst(int32_t group, int32_t side, int32_t role) {
+    for (TAiCandidate &c : AiCandidates) {
+        if (c.Taken || c.Group != group) continue;
+        if (side != AnySide && c.Side != side) continue;
+        if (role != AnyRole && c.Role != role) continue;
+        c.Taken = 1;
+        return c.Player;
+    }
+    return -1;
+}
+
+int32_t ThreePasses(int32_t group, int32_t side, int32_t role) {
+    int32_t player = TakeFirst(group, side, role);
+    if (player < 0) player = TakeFirst(group, AnySide, role);
+    if (player < 0) player = TakeFirst(group, AnySide, AnyRole);
+    return player;
+}
+
+// The groups a square falls back on when its own group has nobody left.
+struct Alternatives {
+    int Count = 0;
+    int32_t Groups[2] = {0, 0};
+};
+Alternatives AlternativeGroups(int32_t code) {
+    if (code == 1) return {2, {1, 2}};
+    if (code == 2 || code == 9) return {2, {3, 2}};
+    if (code >= 3 && code <= 8) return {2, {3, 1}};
+    if (code == 10 || code == 17) return {1, {3, 0}};
+    if (code >= 14 && code <= 16) return {2, {1, 4}};
+    if (code >= 18 && code <= 25) return {1, {3, 0}};
+    return {};
+}
+
+int32_t AlternativePick(int32_t code, int alternative, int32_t group, const TZoneRequirement &need, int32_t role) {
+    const bool centreBack = code >= 3 && code <= 8;
+    // A midfielder covering in central defence is taken by one look at the holding midfielders.
+    if (centreBack && alternative == 1) return TakeFirst(group, AnySide, 0);
+    if (centreBack) return ThreePasses(group, need.Side, AnyRole);
+    if (code == 10 || code == 17) role = 1;
+    return ThreePasses(group, need.Side, role);
+}
+
+int32_t FormationOfDraw(int32_t r) {
+    if (r <= 1) return 1;
+    if (r <= 3) return 2;
+    if (r == 4) return 4;
+    if (r <= 6) return 3;
+    constexpr int32_t upper[] = {37, 48, 59, 64, 71, 97, 99};
+    int32_t formation = 4;
+    for (int32_t bound : upper) {
+        if (r <= bound) return formation;
+        ++formation;
+    }
+    return FormationCount;
+}
+
+void GatherCandidates(int32_t team) {
+    AiCandidates.clear();
+    for (std::size_t i = 1; i < Players.size(); ++i) {
+        const int32_t index = static_cast<int32_t>(i);
+        TPlayer &p = Players[i];
+        if (p.Team != team || !IsAvailableToday(index)) continue;
+        p.Role = DerivePlayerRole(index);
+        p.OnPitch = 0;
+        if (p.Energy < ExhaustedEnergy) p.Energy = 30 + Random(10);
+        const int32_t half = static_cast<int32_t>(RoundRatio(p.Strength, 2));
+        TAiCandidate c;
+        c.Player = index;
+        c.Score = half + static_cast<int32_t>(RoundRatio(int64_t{half} * p.Energy, 100));
+        c.Energy = p.Energy;
+        c.Side = p.Side;
+        c.Role = p.Role;
+        c.Group = p.Position;
+        AiCandidates.push_back(c);
+    }
+    SortRecords(AiCandidates, CandidateOrder);
+}
+
+void FillFormation(int32_t team, TLineup &lineup) {
+    const int32_t formation = FormationOfDraw(Random(100));
+    for (int shirt = 1; shirt <= StarterCount; ++shirt) {
+        const int32_t code = FormationSlots[formation][shirt];
+        const int slot = SlotOfShirt(shirt);
+        lineup.Positions[slot] = code;
+        const int32_t player = PickCandidate(ZoneRequirements[code], code);
+        if (player > 0) PutPlayerInLineup(team, player, slot);
+    }
+}
+
+void FillEmptySlots(int32_t team, TLineup &lineup) {
+    for (int slot = 1; slot <= StarterCount; ++slot) {
+        if (lineup.Players[slot] > 0) continue;
+        const int32_t code = lineup.Positions[slot];
+        TZoneRequirement need = ZoneRequirements[code];
+        const int32_t required = need.Group;
+        for (int k = 1; k <= 5; ++k) {
+            need.Group = SubstitutePreference[required][k];
+            const int32_t player = PickCandidate(need, code);
+            if (player > 0) {
+                PutPlayerInLineup(team, player, slot);
+                break;
+            }
+        }
+    }
+}
+
+void FillBench(TLineup &lineup) {
+    int place = 0;
+    for (int row = 1; row <= BenchSize; ++row) {
+        const int32_t player = PickCandidate(BenchRequirements[row], -1);
+        if (player > 0) lineup.Bench[++place] = player;
+    }
+}
+
+void BuildAndPick(int32_t team) {
+    if (IsHumanTeam(team) || !TeamRecord(team)) return;
+    BuildAiLineup(team);
+    PickAiTactics(team);
+}
+
+void BuildOnly(int32_t team) {
+    if (!IsHumanTeam(team) && TeamRecord(team)) BuildAiLineup(team);
+}
+
+void SelectGroups(const GroupTable &groups, int groupCount) {
+    for (int g = 1; g <= groupCount; ++g)
+        for (int32_t team : groups[g]) BuildAndPick(team);
+}
+
+void SelectFriendlies() {
+    const DateValue today = CurrentDate();
+    for (const TFriendly &f : Friendlies) {
+        if (f.Date != today || f.Done != 0) continue;
+        BuildOnly(f.HomeTeam);
+        BuildOnly(f.AwayTeam);
+    }
+}
+
+void SelectClubWorldCup() {
+    const int32_t phase = GameState.ClubWorldCupPhase;
+    if (phase < 1 || phase > 3) return;
+    for (int tie = 2 * phase - 1; tie <= 2 * phase; ++tie) {
+        BuildOnly(ClubWorldCupTies[tie].TeamA);
+        BuildOnly(ClubWorldCupTies[tie].TeamB);
+    }
+}
+
+void SelectClubs(bool cupOnly) {
+    for (int32_t club = 0; club < GameState.ClubCount; ++club) {
+        const TTeam *t = TeamRecord(club);
+        if (t && (cupOnly ? t->InNationalCup != 0 : t->Division > 0)) BuildAndPick(club);
+    }
+}
+}  // namespace
+
+int CandidateOrder(const TAiCandidate &a, const TAiCandidate &b) {
+    if (a.Score != b.Score) return a.Score > b.Score ? -1 : 1;
+    if (a.Energy != b.Energy) return a.Energy > b.Energy ? -1 : 1;
+    return 0;
+}
+
+int32_t PickCandidate(const TZoneRequirement &requirement, int32_t code) {
+    const int32_t role = code >= 18 && code <= 25 ? 1 : requirement.Role;
+    int32_t player = ThreePasses(requirement.Group, requirement.Side, role);
+    const Alternatives alternatives = AlternativeGroups(code);
+    for (int k = 0; k < alternatives.Count && player < 0; ++k)
+        player = AlternativePick(code, k + 1, alternatives.Groups[k], requirement, role);
+    return player;
+}
+
+void BuildAiLineup(int32_t team) {
+    TTeam *t = TeamRecord(team);
+    if (!t) return;
+    Lineups.push_back(TLineup{});
+    const int32_t row = static_cast<int32_t>(Lineups.size()) - 1;
+    t->LineupIndex = row;
+    CountAvailablePlayers(team);
+    GatherCandidates(team);
+    FillFormation(team, Lineups.back());
+    FillEmptySlots(team, Lineups.back());
+    FillBench(Lineups.back());
+    ComputeZoneStrengths(Lineups.back());
+}
+
+void PickAiTactics(int32_t team) {
+    TTeam *t = TeamRecord(team);
+    if (!t) return;
+    const int32_t style = Random(100);
+    t->PlayStyle = style <= 69 ? 0 : (style <= 79 ? 1 : 2);
+    const int32_t marking = Random(100);
+    t->Marking = marking <= 4 ? 2 : (marking <= 69 ? 0 : 1);
+    t->CounterAttack = Random(100) <= 69 ? 0 : 1;
+}
+
+void SelectAiLineups() {
+    switch (GameState.CurrentKind) {
+        case 0: SelectFriendlies(); break;
+        case 1: SelectClubs(false); break;
+        case 2: SelectClubs(true); break;
+        case 4:
+        case 6: {
+            const int cup = GameState.CurrentKind == 4 ? 1 : 2;
+            SelectGroups(GameState.ContinentalGroupTable(cup, 1), 8);
+            SelectGroups(GameState.ContinentalGroupTable(cup, 2), 8);
+            break;
+        }
+        case 5: SelectClubWorldCup(); break;
+        case 7: SelectGroups(GameState.NationalGroups, 8); break;
+        case 8: SelectGroups(GameState.NationalGroups, 3); break;
+        case 9: SelectGroups(GameState.NationalGroups, 4); break;
+        default: break;
+    }
+    ClampPlayerValues();
+    SuspensionUpkeep();
+}
+
+void ClampPlayerValues() {
+    for (std::size_t i = 1; i < Players.size(); ++i) {
+        TPlayer &p = Players[i];
+        if (p.Team < 0) continue;
+        p.NewArrival = 0;
+        p.Strength = std::clamp(p.Strength, 1, 100);
+        p.Age = std::clamp(p.Age, 16, 70);
+    }
+}
+
+void SuspensionUpkeep() {
+    const int32_t kind = GameState.CurrentKind;
+    if (!PerKind<int32_t>::InRange(kind)) return;
+    for (std::size_t i = 1; i < Players.size(); ++i) {
+        TPlayer &p = Players[i];
+        if (p.Team < 0) continue;
+        if (p.SuspensionGames[kind] > 0) --p.SuspensionGames[kind];
+        if (p.YellowCards[kind] >= 3) p.YellowCards[kind] = 0;
+    }
+}

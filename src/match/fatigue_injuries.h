@@ -1,0 +1,15 @@
+#pragma once
+// Players tire every 15 ticks, and a fouled player may be hurt.
+#include <cstdint>
+#include <vector>
+
+#include "match/match_day_records.h"
+#include "match/substitutions.h"
+
+// Energy lost by the players on the pitch of the team's line-up of today at that tick.
+void ApplyFatigue(int32_t team, int32_t tick);
+// The injury check of the fouled side's line-up at the ball's zone: the injured player and his
+// substitute (already on the pitch), each -1 when none.
+TSubstitution InjuryCheck(TLineup &lineup, int32_t zone, int32_t slot);
+// The substitutes the injury dialog of a human side offers for the injured player.
+std::vector<int32_t> InjurySubstituteCandidates(const TLineup &lineup, int32_t injuredPlayer);

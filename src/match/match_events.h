@@ -1,0 +1,35 @@
+#pragma once
+// The events of the matches now being played (DayEvents): recording them with the player
+// statistics they bring, the minute shown for a tick, and a player's tally for the ratings.
+#include <cstdint>
+
+// Appends a DayEvents row for a side of the match in slot; a goal whose scorer is not of the side
+// becomes an own goal. Returns the new row's index.
+int32_t AppendMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t value, int32_t kind);
+// Counts the player's statistics of the event and appends its row (an injury with a substitute
+// also its kind-20 row); returns the index of the last row appended.
+int32_t RecordMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t value, int32_t kind);
+// The minute shown for a tick; each half starts at 1 unless minutes run on.
+int32_t GetMatchMinute(int32_t tick);
+
+// A player's events in today's matches.
+struct TPlayerTally {
+    int32_t Goals = 0;
+    int32_t OwnGoals = 0;
+    int32_t MissedPenalties = 0;
+    int32_t Cautions = 0;
+    int32_t SendingsOff = 0;
+    int32_t TicksPlayed = 0;
+};
+// The tally of the player over DayEvents, substitutions after an injury counted as substitutions.
+TPlayerTally TallyPlayerMatch(int32_t player);
+
+// The cards and injuries of a player in today's matches.
+struct TPlayerIncidents {
+    int32_t Cautions = 0;
+    int32_t SentOff = 0;
+    int32_t SecondCautions = 0;
+    int32_t Injuries = 0;
+    int32_t Spare = 0;
+};
+TPlayerIncidents CountPlayerMatchEvents(int32_t player);
