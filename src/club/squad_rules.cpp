@@ -1,5 +1,7 @@
 #include "club/squad_rules.h"
 
+#include "club/team_players.h"
+
 #include <initializer_list>
 
 #include "state/calendar_date.h"
@@ -65,8 +67,9 @@ void CountAvailablePlayers(int32_t club) {
     TTeam *team = RowAt(Teams, club);
     if (!team) return;
     int32_t count = 0;
-    for (std::size_t i = 1; i < Players.size(); ++i)
-        if (Players[i].Team == club && IsAvailableToday(static_cast<int32_t>(i))) ++count;
+    ForEachPlayerOfTeam(club, [&](int32_t player) {
+        if (IsAvailableToday(player)) ++count;
+    });
     team->AvailablePlayers = count;
 }
 

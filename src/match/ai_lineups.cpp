@@ -1,5 +1,7 @@
 #include "match/ai_lineups.h"
 
+#include "club/team_players.h"
+
 #include <algorithm>
 
 #include "club/squad_rules.h"
@@ -75,10 +77,9 @@ int32_t FormationOfDraw(int32_t r) {
 
 void GatherCandidates(int32_t team) {
     AiCandidates.clear();
-    for (std::size_t i = 1; i < Players.size(); ++i) {
-        const int32_t index = static_cast<int32_t>(i);
-        TPlayer &p = Players[i];
-        if (p.Team != team || !IsAvailableToday(index)) continue;
+    ForEachPlayerOfTeam(team, [&](int32_t index) {
+        TPlayer &p = Players[static_cast<std::size_t>(index)];
+        if (!IsAvailableToday(index)) return;
         p.Role = DerivePlayerRole(index);
         p.OnPitch = 0;
         if (p.Energy < ExhaustedEnergy) p.Energy = 30 + Random(10);
@@ -91,7 +92,7 @@ void GatherCandidates(int32_t team) {
         c.Role = p.Role;
         c.Group = p.Position;
         AiCandidates.push_back(c);
-    }
+    });
     SortRecords(AiCandidates, CandidateOrder);
 }
 
@@ -212,6 +213,7 @@ void PickAiTactics(int32_t team) {
 }
 
 void SelectAiLineups() {
+    TeamPlayersScope teamPlayers;
     switch (GameState.CurrentKind) {
         case 0: SelectFriendlies(); break;
         case 1: SelectClubs(false); break;

@@ -34,12 +34,16 @@ int32_t AutosaveCounter = 0;
 bool LineupNationalMode = false;
 std::u16string MessageText;
 
-void ResetRoundTables() {
+void ResetSectionTables() {
     RoundMatches.assign(RoundMatchSlots, jogos{});
     RoundMatchCount = 0;
-    Lineups.clear();
     DayEvents.clear();
     BookedPlayers.clear();
+}
+
+void ResetRoundTables() {
+    ResetSectionTables();
+    Lineups.clear();
 }
 
 void ResetGame() {

@@ -86,5 +86,8 @@ extern std::u16string MessageText;
 
 // Empties every table and resets every value above and the game state to a fresh run.
 void ResetGame();
-// Empties the match-day tables and gives RoundMatches its 41 blank slots.
+// Empties the match-day tables (line-ups included) and gives RoundMatches its 41 blank slots.
 void ResetRoundTables();
+// Sets up a new country or confederation of the day: RoundMatches back to 41 blank slots, DayEvents
+// and BookedPlayers emptied. The day's line-ups stay until the round is over.
+void ResetSectionTables();

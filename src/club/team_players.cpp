@@ -1,0 +1,22 @@
+#include "club/team_players.h"
+
+namespace {
+std::vector<std::vector<int32_t>> lists;
+int activeScopes = 0;
+}  // namespace
+
+TeamPlayersScope::TeamPlayersScope() {
+    if (activeScopes++ > 0) return;  // an outer scope already holds the lists
+    lists.assign(Teams.size(), {});
+    for (std::size_t i = 1; i < Players.size(); ++i) {
+        int32_t team = Players[i].Team;
+        if (team >= 0 && static_cast<std::size_t>(team) < lists.size())
+            lists[static_cast<std::size_t>(team)].push_back(static_cast<int32_t>(i));
+    }
+}
+
+TeamPlayersScope::~TeamPlayersScope() {
+    if (--activeScopes == 0) lists.clear();
+}
+
+const std::vector<std::vector<int32_t>> *ActiveTeamPlayerLists() { return activeScopes > 0 ? &lists : nullptr; }

@@ -1,0 +1,34 @@
+#pragma once
+// The players of one team in player-index order. A loop over a team's players would otherwise scan
+// the whole Players table, which holds tens of thousands of rows: on a day when every club picks a
+// line-up that is clubs x players. While a TeamPlayersScope is alive, the teams' lists are built
+// once and the loops use them; they visit the same players in the same order as the scan.
+#include <cstdint>
+#include <vector>
+
+#include "state/tables.h"
+
+// Builds every team's player list for as long as it lives. Nothing may move a player to another
+// team meanwhile (the line-up selection does not).
+class TeamPlayersScope {
+public:
+    TeamPlayersScope();
+    ~TeamPlayersScope();
+    TeamPlayersScope(const TeamPlayersScope &) = delete;
+    TeamPlayersScope &operator=(const TeamPlayersScope &) = delete;
+};
+
+// The lists of the scope alive, or nullptr.
+const std::vector<std::vector<int32_t>> *ActiveTeamPlayerLists();
+
+// Calls visit(player index) for every player 1..last whose Team is team, in index order.
+template <class Visit>
+void ForEachPlayerOfTeam(int32_t team, Visit &&visit) {
+    const auto *lists = ActiveTeamPlayerLists();
+    if (lists && team >= 0 && static_cast<std::size_t>(team) < lists->size()) {
+        for (int32_t player : (*lists)[static_cast<std::size_t>(team)]) visit(player);
+        return;
+    }
+    for (std::size_t i = 1; i < Players.size(); ++i)
+        if (Players[i].Team == team) visit(static_cast<int32_t>(i));
+}
