@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "bench_world.h"
 #include "state/history_writers.h"
 #include "state/random.h"
 #include "state/tables.h"
@@ -40,22 +41,6 @@ void BuildLeagueWorld() {
     }
 }
 
-// Earlier seasons of the same players and coaches, every row a key of its own.
-void FillHistory() {
-    const int players = Clubs * SquadSize;
-    PlayerSeasons.resize(HistoryRows);
-    CompetitionGoals.resize(HistoryRows);
-    CompetitionGames.resize(HistoryRows);
-    CoachSeasons.resize(HistoryRows);
-    for (int i = 0; i < HistoryRows; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        PlayerSeasons[at] = {1 + i % players, 1, 0, 0, 5, 0, 1 + i / players, (i % players) / SquadSize};
-        CompetitionGoals[at] = {1 + i % players, 2, 1000 + i / players, 0};
-        CompetitionGames[at] = {1 + i % players, 9, 1000 + i / players, 0};
-        CoachSeasons[at] = {i % Clubs, 30, 10, 10, 0, 0, (i / Clubs) % Clubs, 1 + i / Clubs};
-    }
-}
-
 void RecordSide(int club, int opponentGoals, int goals, int competition) {
     for (int k = 0; k < SideSize; ++k) RecordPlayerEvent(SquadPlayer(club, k), club, competition, "j");
     for (int g = 0; g < goals; ++g) RecordPlayerEvent(SquadPlayer(club, Random(SideSize)), club, competition, "gol");
@@ -81,7 +66,7 @@ void RecordLeagueDay() {
 void BM_LeagueDayEvents(benchmark::State &state) {
     const bool afterLoad = state.range(0) == 1;
     BuildLeagueWorld();
-    FillHistory();
+    bench::FillStatisticsHistory(HistoryRows, Clubs * SquadSize, Clubs, SquadSize);
     const std::vector<TPlayerSeason> seasons = PlayerSeasons;
     const std::vector<TCompetitionCount> goals = CompetitionGoals;
     const std::vector<TCompetitionCount> games = CompetitionGames;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "bench_world.h"
 #include "match/ai_lineups.h"
 #include "match/engine_state.h"
 #include "match/headless_match.h"
@@ -20,24 +21,6 @@ constexpr int Matches = 800;
 constexpr int Clubs = 2 * Matches;
 constexpr int HistoryRows = 300'000;
 constexpr int Day = 60;
-
-void AddSquad(int32_t club) {
-    const int32_t groupSizes[] = {3, 4, 5, 6, 4};
-    const int32_t firstTraits[] = {0, 6, 7, 4, 9};
-    for (int32_t group = 0; group < 5; ++group)
-        for (int32_t k = 0; k < groupSizes[group]; ++k) {
-            TPlayer p{};
-            p.Team = club;
-            p.Position = group;
-            p.Side = k % 2;
-            p.Age = 19 + 2 * k + club % 5;
-            p.Strength = 40 + 6 * k + club % 30;
-            p.Energy = 100;
-            p.Morale = 2;
-            p.Characteristic1 = firstTraits[group];
-            Players.push_back(p);
-        }
-}
 
 void BuildLeagueWorld() {
     ResetGame();
@@ -58,23 +41,7 @@ void BuildLeagueWorld() {
         team.Coach = club;
         team.Morale = 2;
         Coaches[static_cast<std::size_t>(club)].Team = club;
-        AddSquad(club);
-    }
-}
-
-// Earlier seasons of the same players and coaches.
-void FillHistory() {
-    const int players = static_cast<int>(Players.size()) - 1;
-    PlayerSeasons.resize(HistoryRows);
-    CompetitionGoals.resize(HistoryRows);
-    CompetitionGames.resize(HistoryRows);
-    CoachSeasons.resize(HistoryRows);
-    for (int i = 0; i < HistoryRows; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        PlayerSeasons[at] = {1 + i % players, 1, 0, 0, 5, 0, 1 + i / players, (i % players) / 22};
-        CompetitionGoals[at] = {1 + i % players, 2, 1000 + i / players, 0};
-        CompetitionGames[at] = {1 + i % players, 9, 1000 + i / players, 0};
-        CoachSeasons[at] = {i % Clubs, 30, 10, 10, 0, 0, (i / Clubs) % Clubs, 1 + i / Clubs};
+        bench::AddSquad(club);
     }
 }
 
@@ -99,7 +66,7 @@ void PlaySectionOf(int firstMatch) {
 
 void BM_LeagueDay(benchmark::State &state) {
     BuildLeagueWorld();
-    FillHistory();
+    bench::FillStatisticsHistory(HistoryRows, static_cast<int>(Players.size()) - 1, Clubs, 22);
     SetClockReseedEnabled(false);
     InstantSimulation = true;
     const std::vector<TPlayer> players = Players;

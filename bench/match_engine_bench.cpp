@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench_world.h"
 #include "match/engine_state.h"
 #include "match/headless_match.h"
 #include "match/zone_strengths.h"
@@ -11,8 +12,7 @@
 #include "state/tables.h"
 
 namespace {
-// Two clubs of 22 (3 keepers, 4 full-backs, 5 centre-backs, 6 midfielders, 4 forwards) of mixed
-// strength, on day 1 of a league.
+// Two clubs of 22 of mixed strength, on day 1 of a league.
 void BuildWorld() {
     ResetGame();
     GameState.Season = 1;
@@ -21,24 +21,11 @@ void BuildWorld() {
     Calendar[1].Date = 40185.0;
     Competitions.push_back(TCompetition{1, 0, 1});
     Players.assign(1, TPlayer{});
-    const int32_t groupSizes[] = {3, 4, 5, 6, 4};
-    const int32_t firstTraits[] = {0, 6, 7, 4, 9};
     for (int32_t club = 0; club < 2; ++club) {
         TTeam team{};
         team.Division = 1;
         Teams.push_back(team);
-        for (int32_t group = 0; group < 5; ++group)
-            for (int32_t k = 0; k < groupSizes[group]; ++k) {
-                TPlayer p{};
-                p.Team = club;
-                p.Position = group;
-                p.Side = k % 2;
-                p.Age = 20 + 3 * k;
-                p.Strength = 45 + 7 * k + 3 * club;
-                p.Energy = 100;
-                p.Characteristic1 = firstTraits[group];
-                Players.push_back(p);
-            }
+        bench::AddSquad(club);
     }
     GameState.ClubCount = 2;
 }
