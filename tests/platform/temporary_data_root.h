@@ -3,19 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <filesystem>
 
-#include "state/paths.h"
+#include "support/temp_data_root.h"
 
+// The shared temporary data root with Qt's kinds of path and bytes.
 class TemporaryDataRoot {
 public:
-    TemporaryDataRoot() : previous_(DataRoot()) { SetDataRoot(folder_.path().toStdString()); }
-    ~TemporaryDataRoot() { SetDataRoot(previous_); }
-
     // The full path of a file under the root; its folders are created.
     QString PathOf(const QString &relative) const {
-        QString path = folder_.filePath(relative);
+        QString path = QDir(QString::fromStdString(root_.Path().string())).filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         return path;
     }
@@ -27,6 +23,5 @@ public:
     }
 
 private:
-    QTemporaryDir folder_;
-    std::filesystem::path previous_;
+    TempDataRoot root_;
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "support/temp_folder.h"
+
 class TempDataRoot {
 public:
     TempDataRoot();
@@ -19,5 +21,6 @@ public:
 
 private:
     std::filesystem::path previous_;
+    TempFolder temp_;
     std::filesystem::path folder_;
 };
