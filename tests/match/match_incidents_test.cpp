@@ -212,7 +212,9 @@ TEST(MatchIncidents, PenaltiesOfAHumanSide) {
         EXPECT_EQ(port->penaltyDialogs, c.dialogs) << c.what;
         EXPECT_EQ(port->pausedMs, c.pausedMs) << c.what;
         EXPECT_EQ(port->soundsPlayed.empty(), c.instant) << c.what;
-        if (c.picking) EXPECT_EQ(static_cast<PickingCoach &>(*port).outcomeText, 463);
+        if (c.picking) {
+            EXPECT_EQ(static_cast<PickingCoach &>(*port).outcomeText, 463);
+        }
         ExpectConsistent();
     }
 }

@@ -146,7 +146,9 @@ TEST(MatchTick, AGoalStandsOrIsCancelledByTheCapAndTheKickOffStays) {
         EXPECT_EQ(DayEvents.size(), stands ? 1u : 0u);
         EXPECT_EQ(row, stands ? 0 : -1);
         // Row 11 tried from entry 1: codes 23 and 20 are empty in a 4-4-2, 24 (slot 2) scores.
-        if (stands) EXPECT_EQ(DayEvents[0].Player, Lineups[0].Players[2]);
+        if (stands) {
+            EXPECT_EQ(DayEvents[0].Player, Lineups[0].Players[2]);
+        }
         EXPECT_EQ(m.Possessor, 2);
         EXPECT_EQ(m.BallZone, 8);
         EXPECT_EQ(m.EngineState, StateRestart);
