@@ -9,6 +9,10 @@ void QtInteraction::ShowMessage(const std::u16string &text) {
     ShowMessageBox(QString::fromStdU16String(text));
 }
 
+void QtInteraction::ShowError(const std::u16string &text) {
+    ShowMessageBox(QString::fromStdU16String(text), MessageIcon::Error);
+}
+
 bool QtInteraction::Confirm(const std::u16string &text) { return AskYesNo(QString::fromStdU16String(text)); }
 
 void QtInteraction::Pause(int milliseconds) { RunBlockingPause(milliseconds); }

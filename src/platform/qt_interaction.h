@@ -8,6 +8,7 @@
 class QtInteraction : public Interaction {
 public:
     void ShowMessage(const std::u16string &text) override;
+    void ShowError(const std::u16string &text) override;
     bool Confirm(const std::u16string &text) override;
     void Pause(int milliseconds) override;
     // Runs the save-name dialog the screens registered; empty when none is registered.

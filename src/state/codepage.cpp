@@ -124,3 +124,9 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     }
     return out;
 }
+
+std::u32string Utf8ToUtf32(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) out += NextUtf8(utf8, i);
+    return out;
+}

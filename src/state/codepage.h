@@ -11,3 +11,5 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string Utf16ToCp1252(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);
+// Code points of UTF-8 text; a malformed byte becomes U+FFFD.
+std::u32string Utf8ToUtf32(std::string_view utf8);

@@ -35,6 +35,8 @@ public:
 
     // A notice with one OK button (fixed texts such as "Error saving", or a language text).
     virtual void ShowMessage(const std::u16string &text) = 0;
+    // A notice of a failure ("Error saving", "Invalid file"), shown with an error sign.
+    virtual void ShowError(const std::u16string &text) { ShowMessage(text); }
     // A yes/no question; true for yes.
     virtual bool Confirm(const std::u16string &text) = 0;
     // A blocking pause of the game's flow (the dialogs' waits); headless runs return at once.

@@ -54,8 +54,8 @@ void SaveGame() {
     std::string name = GameState.SaveName.str();
     SetSaveDescriptions();
     // A name that came from a damaged save could point elsewhere; it must stay in "sav".
-    if (!IsSafeFileName(name) || !WriteSaveFile(SaveFilePath(name)))
-        UserPort().ShowMessage(u"Error saving");
+    if (!IsPlainFileName(name) || !WriteSaveFile(SaveFilePath(name)))
+        UserPort().ShowError(u"Error saving");
 }
 
 bool SaveNamePrefixTaken(const std::string &typedName) {
@@ -79,13 +79,13 @@ std::string SaveNameFor(const std::string &typedName) {
 
 LoadOutcome LoadSavedGame(const std::string &fileName) {
     LoadOutcome outcome =
-        IsSafeFileName(fileName) ? ReadSaveFile(SaveFilePath(fileName)) : LoadOutcome::CannotOpen;
+        IsPlainFileName(fileName) ? ReadSaveFile(SaveFilePath(fileName)) : LoadOutcome::CannotOpen;
     if (outcome == LoadOutcome::CannotOpen) {
-        UserPort().ShowMessage(u"Error");
+        UserPort().ShowError(u"Error");
         return outcome;
     }
     if (outcome == LoadOutcome::InvalidFile) {
-        UserPort().ShowMessage(u"Invalid file");
+        UserPort().ShowError(u"Invalid file");
         return outcome;
     }
     GameState.SaveName = fileName;

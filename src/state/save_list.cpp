@@ -58,7 +58,7 @@ std::u16string SaveStageText(const TGameState &saved) {
 }
 
 std::optional<SaveSummary> SummariseSavedGame(const std::string &fileName) {
-    if (!IsSafeFileName(fileName)) return std::nullopt;
+    if (!IsPlainFileName(fileName)) return std::nullopt;
     TGameState saved;
     LoadOutcome outcome = InspectSaveFile(SaveFilePath(fileName), saved);
     if (outcome == LoadOutcome::CannotOpen) return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<SaveSummary> SummariseSavedGame(const std::string &fileName) {
 }
 
 bool DeleteSavedGame(const std::string &fileName) {
-    if (!IsSafeFileName(fileName)) return false;
+    if (!IsPlainFileName(fileName)) return false;
     std::error_code error;
     return std::filesystem::remove(SaveFilePath(fileName), error);
 }

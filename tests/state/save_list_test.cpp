@@ -27,6 +27,9 @@ TEST(SaveList, ListsSavesByNameWithoutCaseAndDeletes) {
     EXPECT_FALSE(DeleteSavedGame("beta.s10"));
     EXPECT_FALSE(DeleteSavedGame("../sav/Alpha.s10"));
     EXPECT_EQ(ListSavedGames().size(), 3u);
+    // A save copied in under a name the save dialog would not accept is still the player's save.
+    root.WriteFile("sav/Copa (2).s10", "x");
+    EXPECT_TRUE(DeleteSavedGame("Copa (2).s10"));
 }
 
 TEST(SaveList, StageTextFollowsTheSavedDay) {
