@@ -1,6 +1,6 @@
 #pragma once
 // Every file the game reads or writes lives under the data root, the folder of the executable.
-// Paths are built here only; the spec's "teams\escudos\" is "teams/escudos/".
+// Paths are built here only; a Windows-style separator in a relative path is read as a folder.
 #include <filesystem>
 #include <string>
 #include <string_view>
