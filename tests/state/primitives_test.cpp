@@ -70,7 +70,7 @@ TEST(Paths, UserNamesNeverLeaveTheirFolder) {
     struct Case { const char *name; bool safe; } cases[] = {
         {"my game.s10", true}, {"Copa-2010_b", true}, {"S\xC3\xA3o Paulo", true},
         {"../x", false}, {"a/b", false}, {"a\\b", false}, {".hidden", false}, {"", false},
-        {"..", false}, {"x:y", false}, {"a\xC3\x97b", false} /* multiplication sign */,
+        {"..", false}, {"x:y", false}, {"a\xC3\x97" "b", false} /* multiplication sign */,
         {"\xC2\xABq\xC2\xBB", false} /* quotation marks */, {"\xD0\x9C\xD0\xB8\xD1\x80", true} /* Cyrillic */,
         {"bad\xC3", false} /* cut UTF-8 */};
     for (auto c : cases) EXPECT_EQ(IsSafeFileName(c.name), c.safe) << c.name;
