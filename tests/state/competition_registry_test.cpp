@@ -2,6 +2,7 @@
 
 #include "state/competition_registry.h"
 #include "state/tables.h"
+#include "support/season_world.h"
 
 namespace {
 void AddLeague(int country, int divisions) {
@@ -42,12 +43,7 @@ TEST(CompetitionRegistry, EveryCompetitionOn) {
     ResetGame();
     AddLeague(97, 2);
     AddLeague(11, 2);
-    GameState.NationalCupsOn = 1;
-    GameState.ContinentalCup1On = 1;
-    GameState.ContinentalCup2On = 1;
-    GameState.WorldCupOn = 1;
-    GameState.AmericasNationsCupOn = 1;
-    GameState.EuropeanNationsCupOn = 1;
+    SwitchAllCompetitionsOn();
     BuildCompetitionRegistry();
     ExpectList({{0, -1, -1}, {1, 97, 1}, {1, 97, 2}, {1, 11, 1}, {1, 11, 2}, {2, 97, -1}, {2, 11, -1},
                 {4, -1, 0}, {4, -1, 1}, {5, -1, -1}, {6, -1, 0}, {6, -1, 1}, {7, -1, -1}, {8, -1, -1},
