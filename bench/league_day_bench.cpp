@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench_world.h"
-#include "state/history_writers.h"
+#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/tables.h"
 

@@ -11,9 +11,9 @@
 #include "match/engine_state.h"
 #include "match/headless_match.h"
 #include "match/player_ratings.h"
-#include "state/history_writers.h"
+#include "tables/history_writers.h"
 #include "state/random.h"
-#include "state/statistics_index.h"
+#include "tables/statistics_index.h"
 #include "state/tables.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "state/interaction.h"
 #include "state/paths.h"
 #include "state/random.h"
-#include "state/screens/save_name_dialog.h"
-#include "state/screens/start_menu.h"
+#include "flow/screens/save_name_dialog.h"
+#include "flow/screens/start_menu.h"
 
 namespace {
 // Without a font that has the game's letters every glyph is drawn as a box and nothing says so:

@@ -3,7 +3,7 @@
 // (an empty slot, a bench place already used) never reaches a row: the caller gets nullptr or false.
 #include <cstdint>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "match/engine_state.h"
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 
 // An open-play outcome: the ball's zone, the side that has it and the outcome kind.
 struct TPlay {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "match/substitutions.h"
 
 // Energy lost by the players on the pitch of the team's line-up of today at that tick.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 
 struct THeadlessFixture {
     int32_t Home = -1;

@@ -3,7 +3,7 @@
 // play in a zone of the pitch.
 #include <cstdint>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/one_based.h"
 
 // Position codes of the players who play in each own zone, eight entries a zone (repeats weigh).

@@ -1,7 +1,7 @@
 #include "match/match_events.h"
 
 #include "match/engine_access.h"
-#include "state/history_writers.h"
+#include "tables/history_writers.h"
 #include "state/rounding.h"
 
 // The tick at which normal time ends; a substitute's time on the pitch is counted up to it.

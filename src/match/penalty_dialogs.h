@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "match/set_pieces.h"
 
 // The players of the line-up on the pitch, in the board's display order of their squares.

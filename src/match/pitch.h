@@ -5,7 +5,7 @@
 // absolute zones (numbered from the home side), as jogos.BallZone holds them.
 #include <cstdint>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/one_based.h"
 
 using ZoneTable = OneBased<int32_t, PitchZoneCount>;

@@ -5,7 +5,7 @@
 #include "match/pitch.h"
 #include "match/position_codes.h"
 #include "state/fixed_tables.h"
-#include "state/history_writers.h"
+#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/rounding.h"
 

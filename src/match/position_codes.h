@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/one_based.h"
 
 // Position groups of TPlayer.Position.

@@ -3,7 +3,7 @@
 // penalty decided at once. Penalties of a human side go through the match dialogs.
 #include <cstdint>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 
 // A card: the booked player and the card kind (CardCaution, CardSentOff, CardSecondCaution);
 // both -1 when no card is shown.

@@ -3,7 +3,7 @@
 // (a missing goalkeeper, a defence short of centre-backs, tired players late in the match).
 #include <cstdint>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/one_based.h"
 
 // For each required position group 0..4, the groups a substitute may have, best first.

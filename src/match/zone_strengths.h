@@ -3,7 +3,7 @@
 // zones (numbered from the side's own goal) and the goalkeeper value, and names its formation.
 #include <string>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/one_based.h"
 
 // The zones a position code covers (own zones); a code with two zones gives its full value to both.

@@ -6,7 +6,7 @@
 #include "season/continental_draws.h"
 #include "season/country_lists.h"
 #include "season/zone_rows.h"
-#include "state/history_writers.h"
+#include "tables/history_writers.h"
 #include "state/interaction.h"
 #include "state/random.h"
 #include "state/tables.h"

@@ -8,7 +8,7 @@
 #include "season/draw_helpers.h"
 #include "season/zone_rows.h"
 #include "state/competition_registry.h"
-#include "state/history_writers.h"
+#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/tables.h"
 

@@ -4,6 +4,7 @@
 // draws and candidate lists without a tie-break of their own depend on it. Never replace it with
 // std::sort.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -43,6 +44,10 @@ private:
     Target target_;
     int (*call_)(Target, const void *, const void *);
 };
+
+// Three-way comparisons for record orders: negative when a comes first.
+inline int CompareDescending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
+inline int CompareAscending(int32_t a, int32_t b) { return -CompareDescending(a, b); }
 
 // Sorts the elements lo..hi (both included) of the array at base, ascending by compare. A range
 // with hi <= lo is left as it is.

@@ -10,7 +10,6 @@
 #include "state/file_io.h"
 #include "state/paths.h"
 #include "state/saved_tables.h"
-#include "state/statistics_index.h"
 #include "state/tables.h"
 
 // The records are written as they lie in memory; the file format is little-endian.
@@ -162,7 +161,7 @@ LoadOutcome ReadSaveBytes(const std::string &bytes) {
     auto loaded = std::make_unique<SavedGame>();
     if (!ParseSaveBytes(bytes, *loaded)) return LoadOutcome::InvalidFile;
     ReplaceLiveGame(*loaded);
-    InvalidateStatisticsIndex();
+    NoteTablesReplaced();
     return LoadOutcome::Loaded;
 }
 

@@ -23,7 +23,3 @@ void WriteSetting(std::string_view section, std::string_view key, std::string_vi
 // The integer conversion of a setting's text: an optional sign and decimal digits that fit in 32
 // bits, nothing else (no blanks, no hexadecimal, no trailing letters).
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
-
-// Copies every key of "opcoes" but "language" into the game state's settings, each converted by
-// itself, a missing or unconvertible value giving that key's default (new game only).
-void ReadGameSettings();

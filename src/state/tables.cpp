@@ -1,7 +1,6 @@
 #include "state/tables.h"
 
 #include "state/saved_tables.h"
-#include "state/statistics_index.h"
 
 
 
@@ -46,6 +45,13 @@ void ResetRoundTables() {
     Lineups.clear();
 }
 
+namespace {
+uint64_t tablesGeneration = 0;
+}  // namespace
+
+uint64_t TablesGeneration() { return tablesGeneration; }
+void NoteTablesReplaced() { ++tablesGeneration; }
+
 void ResetGame() {
     ResetGameState();
 #define CLEAR_TABLE(type, name) name.clear();
@@ -53,7 +59,7 @@ void ResetGame() {
     QUORVANEL_SAVED_TABLES(CLEAR_TABLE, CLEAR_FIXED)
 #undef CLEAR_TABLE
 #undef CLEAR_FIXED
-    InvalidateStatisticsIndex();
+    NoteTablesReplaced();
     Calendar = {};
     ResetRoundTables();
     RoundSection = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/match_day_records.h"
+#include "state/match_day_records.h"
 #include "state/competition_records.h"
 #include "state/game_state.h"
 #include "state/history_records.h"
@@ -86,6 +86,11 @@ extern std::u16string MessageText;
 
 // Empties every table and resets every value above and the game state to a fresh run.
 void ResetGame();
+// How many times the tables were replaced wholesale (a reset, a load). Indexes kept beside a table
+// compare it to rebuild themselves, since a replaced table can reuse the old one's storage.
+uint64_t TablesGeneration();
+// Counts one wholesale replacement; ResetGame and a load call it.
+void NoteTablesReplaced();
 // Empties the match-day tables (line-ups included) and gives RoundMatches its 41 blank slots.
 void ResetRoundTables();
 // Sets up a new country or confederation of the day: RoundMatches back to 41 blank slots, DayEvents

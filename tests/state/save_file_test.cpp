@@ -5,7 +5,7 @@
 
 #include "state/interaction.h"
 #include "state/random.h"
-#include "state/save_game.h"
+#include "flow/save_game.h"
 #include "state/tables.h"
 #include "state/file_io.h"
 #include "support/temp_data_root.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "state/paths.h"
-#include "state/save_game.h"
+#include "flow/save_game.h"
 #include "state/tables.h"
 
 void WriteSampleSave(const std::string &fileName, const SampleSave &sample) {

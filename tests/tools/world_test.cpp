@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "club_plan.h"
-#include "editor/club_file.h"
+#include "state/club_file.h"
 #include "support/temp_folder.h"
 #include "world_generator.h"
 #include "world_validator.h"

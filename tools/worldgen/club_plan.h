@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/club_file.h"
+#include "state/club_file.h"
 #include "name_maker.h"
 #include "nations.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/club_file.h"
-#include "editor/national_team_file.h"
+#include "state/club_file.h"
+#include "state/national_team_file.h"
 #include "squad_maker.h"
 
 // The occupied slots as players, in slot order.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/club_file.h"
-#include "editor/national_team_file.h"
+#include "state/club_file.h"
+#include "state/national_team_file.h"
 
 struct PlayerSpec {
     std::string name;  // Windows-1252, at most 20 characters

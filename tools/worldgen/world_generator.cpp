@@ -9,7 +9,7 @@
 
 #include "club_plan.h"
 #include "colours.h"
-#include "editor/team_file_io.h"
+#include "state/team_file_io.h"
 #include "name_maker.h"
 #include "nations.h"
 #include "squad_maker.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "editor/club_file.h"
-#include "editor/national_team_file.h"
+#include "state/club_file.h"
+#include "state/national_team_file.h"
 #include "season/country_lists.h"
 #include "squad_checks.h"
 #include "state/countries.h"

@@ -1,0 +1,97 @@
+#include "flow/save_game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "season/calendar.h"
+#include "state/interaction.h"
+#include "state/paths.h"
+#include "state/tables.h"
+
+namespace {
+std::string TeamName(int team) {
+    if (team < 0 || static_cast<std::size_t>(team) >= Teams.size()) return {};
+    return Teams[static_cast<std::size_t>(team)].Name.str();
+}
+
+std::string CoachNameOfTeam(int team) {
+    if (team < 0 || static_cast<std::size_t>(team) >= Teams.size()) return {};
+    int coach = Teams[static_cast<std::size_t>(team)].Coach;
+    if (coach < 0 || static_cast<std::size_t>(coach) >= Coaches.size()) return {};
+    return Coaches[static_cast<std::size_t>(coach)].Name.str();
+}
+
+std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// "name*.s10" as a file-name pattern: any case, as saves copied from other systems may be named.
+bool MatchesSavePattern(const std::string &file, const std::string &typedName) {
+    std::string lowerFile = LowerAscii(file);
+    std::string prefix = LowerAscii(typedName);
+    return lowerFile.size() >= prefix.size() + 4 && lowerFile.compare(0, prefix.size(), prefix) == 0 &&
+           lowerFile.compare(lowerFile.size() - 4, 4, ".s10") == 0;
+}
+}  // namespace
+
+void SetSaveDescriptions() {
+    int club = GameState.CurrentClub;
+    GameState.SaveCoachName = CoachNameOfTeam(club);
+    std::string team = TeamName(club);
+    if (GameState.CurrentKind >= 7) team = TeamName(GameState.CurrentNationalTeam) + " (" + team + ")";
+    GameState.SaveTeamName = team;  // the record keeps the first 25 characters
+}
+
+void SaveGame() {
+    if (GameState.SaveName.empty()) {
+        std::string chosen = UserPort().AskSaveName();
+        if (!chosen.empty()) GameState.SaveName = chosen;
+    }
+    if (GameState.SaveName.empty()) return;
+    std::string name = GameState.SaveName.str();
+    SetSaveDescriptions();
+    // A name that came from a damaged save could point elsewhere; it must stay in "sav".
+    if (!IsPlainFileName(name) || !WriteSaveFile(SaveFilePath(name)))
+        UserPort().ShowError(u"Error saving");
+}
+
+bool SaveNamePrefixTaken(const std::string &typedName) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(DataPath("sav"), error), end;
+    for (; !error && it != end; it.increment(error)) {
+        std::string file = it->path().filename().string();
+        if (MatchesSavePattern(file, typedName)) return true;
+    }
+    return false;
+}
+
+bool IsValidSaveName(const std::string &typedName) {
+    return IsSafeFileName(typedName) && SaveNameFor(typedName) == typedName + ".s10";
+}
+
+std::string SaveNameFor(const std::string &typedName) {
+    std::string name = typedName + ".s10";
+    return name.size() > 50 ? name.substr(0, 50) : name;
+}
+
+LoadOutcome LoadSavedGame(const std::string &fileName) {
+    LoadOutcome outcome =
+        IsPlainFileName(fileName) ? ReadSaveFile(SaveFilePath(fileName)) : LoadOutcome::CannotOpen;
+    if (outcome == LoadOutcome::CannotOpen) {
+        UserPort().ShowError(u"Error");
+        return outcome;
+    }
+    if (outcome == LoadOutcome::InvalidFile) {
+        UserPort().ShowError(u"Invalid file");
+        return outcome;
+    }
+    GameState.SaveName = fileName;
+    AutosaveCounter = 0;
+    SkipTurnEvents = true;
+    // The calendar is not saved: it follows from the season number.
+    BuildSeasonCalendar();
+    return outcome;
+}

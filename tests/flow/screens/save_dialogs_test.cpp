@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <iterator>
+
+#include "platform/gradient_button.h"
+#include "state/language.h"
+#include "flow/save_game.h"
+#include "flow/screens/overwrite_dialog.h"
+#include "flow/screens/save_name_dialog.h"
+#include "support/saved_games.h"
+#include "screen_test_support.h"
+
+namespace {
+QString RefusalText() { return QString::fromStdU16String(GetLanguageText(767)); }
+}  // namespace
+
+using SaveDialogs = ScreenTest;
+
+TEST_F(SaveDialogs, NamesThatCouldLeaveTheSavesFolderAreRefused) {
+    for (const char *name : {"../x", "a/b", ".hidden", "a\\b"}) {
+        DialogScript script;
+        TForm40 dialog;
+        dialog.Edit1->setText(name);
+        ASSERT_TRUE(dialog.bt1->isEnabled());
+        dialog.bt1->click();
+        EXPECT_EQ(script.seen, QStringList{RefusalText()}) << name;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << name;
+        EXPECT_EQ(dialog.ChosenName(), "") << name;
+    }
+    TForm40 dialog;
+    dialog.Edit1->setText("x");
+    dialog.Edit1->clear();
+    EXPECT_FALSE(dialog.bt1->isEnabled());  // nothing to confirm
+    EXPECT_EQ(dialog.Edit1->maxLength(), 30);
+}
+
+TEST_F(SaveDialogs, ANameThatBeginsAnExistingSaveIsTakenOnlyAfterYes) {
+    WriteSampleSave("campaign.s10");
+    DialogScript script;
+    script.Then([](QDialog &question) {
+        auto &form = dynamic_cast<TForm41 &>(question);
+        form.TntBitBtn1->click();  // no: the player may type another name
+        return form.result();
+    });
+    TForm40 dialog;
+    dialog.Edit1->setText("camp");
+    dialog.bt1->click();
+    EXPECT_EQ(script.seen, QStringList{"TForm41"});
+    EXPECT_EQ(dialog.ChosenName(), "");
+
+    script.Then([](QDialog &question) {
+        auto &form = dynamic_cast<TForm41 &>(question);
+        form.bt1->click();
+        return form.result();
+    });
+    dialog.bt1->click();
+    EXPECT_EQ(dialog.ChosenName(), "camp.s10");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    // A name no save begins with is taken at once.
+    TForm40 fresh;
+    fresh.Edit1->setText("Liga 2010");
+    fresh.bt1->click();
+    EXPECT_EQ(fresh.ChosenName(), "Liga 2010.s10");
+    EXPECT_EQ(script.seen, (QStringList{"TForm41", "TForm41"}));
+}
+
+TEST_F(SaveDialogs, SavingAGameWithoutANameAsksThroughTheDialog) {
+    RegisterSaveNameDialog();
+    GameState.FormatTag = 10;
+    DialogScript script;
+    script.Then([](QDialog &dialog) {
+        auto &form = dynamic_cast<TForm40 &>(dialog);
+        form.Edit1->setText("../escape");
+        form.bt1->click();  // refused: the dialog stays open for another name
+        form.Edit1->setText("Temporada");
+        form.bt1->click();
+        return form.result();
+    });
+    script.ThenButton(QMessageBox::Ok);
+    SaveGame();
+    EXPECT_EQ(script.seen, (QStringList{"TForm40", RefusalText()}));
+    EXPECT_EQ(GameState.SaveName.str(), "Temporada.s10");
+    EXPECT_TRUE(std::filesystem::exists(root.Path() / "sav" / "Temporada.s10"));
+    EXPECT_FALSE(std::filesystem::exists(root.Path() / "escape.s10"));
+
+    // Closed without a name (Esc): nothing is written.
+    GameState.SaveName = "";
+    script.Then([](QDialog &dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    });
+    SaveGame();
+    EXPECT_TRUE(GameState.SaveName.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.Path() / "sav"), {}), 1);
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/nx_grid.h"
+#include "platform/screenshots.h"
+#include "flow/screens/about_box.h"
+#include "platform/dpi_warning.h"
+#include "flow/screens/load_screen.h"
+#include "platform/message_box_form.h"
+#include "flow/screens/options_screen.h"
+#include "flow/screens/overwrite_dialog.h"
+#include "flow/screens/save_name_dialog.h"
+#include "flow/screens/start_menu.h"
+#include "state/settings_file.h"
+#include "support/saved_games.h"
+#include "screen_test_support.h"
+
+namespace {
+// The screens as a player sees them: the built-in pictures and the background tiles of the build.
+class ScreenshotTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        for (const char *tile : {"img/f01.jpg", "img/f02.bmp"}) {
+            std::filesystem::create_directories(root.Path() / "img");
+            std::filesystem::copy_file(std::filesystem::path(QUORVANEL_GAME_DIR) / tile, root.Path() / tile);
+        }
+        WriteSetting(SettingsSection, "site", "https://quorvanel.example/2010");
+    }
+    // Shows the form, grabs it into the screenshot folder and hands back the picture.
+    QImage Shoot(QWidget &form, const QString &name) {
+        form.show();
+        QImage shot = form.grab().toImage();
+        EXPECT_TRUE(shot.save(ScreenshotFolder() + "/" + name + ".png")) << name.toStdString();
+        form.close();
+        return shot;
+    }
+};
+}  // namespace
+
+TEST_F(ScreenshotTest, TheFirstScreensAsThePlayerSeesThem) {
+    TForm1 menu;
+    QImage start = Shoot(menu, "start_menu");
+    EXPECT_EQ(start.size(), QSize(561, 377));
+    EXPECT_NE(start.pixelColor(280, 60), QColor(Qt::black));  // the start picture is there
+
+    WriteLeagueAndCupSaves("Temporada 2011.s10", "Copa.s10");
+    TForm21 load;
+    load.grid1->SelectRow(1);
+    EXPECT_EQ(Shoot(load, "load_screen").size(), QSize(338, 266));
+
+    Leagues.resize(5);
+    int countries[] = {154, 97, 3, 65, 11};
+    for (int i = 0; i < 5; ++i) Leagues[i].Country = countries[i];
+    Leagues[0].Watched = Leagues[3].Watched = 1;
+    GameState.AutoSave = 1;
+    GameState.MatchSpeed = 600;
+    GameState.OtherMatchSpeed = 50;
+    GameState.SoundOn = GameState.BoldHomeEvents = 1;
+    TForm32 options;
+    Shoot(options, "options_screen");
+
+    MessageText = u"O seu contrato com o clube termina no fim da temporada.";
+    TForm33 message;
+    EXPECT_EQ(Shoot(message, "message_box").size(), QSize(431, 131));
+    TForm45 about;
+    EXPECT_EQ(Shoot(about, "about_box").size(), QSize(508, 103));
+    TForm40 saveName;
+    Shoot(saveName, "save_name_dialog");
+    TForm41 overwrite;
+    Shoot(overwrite, "overwrite_dialog");
+    TForm17 warning;
+    Shoot(warning, "dpi_warning");
+}

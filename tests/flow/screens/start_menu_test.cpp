@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/gradient_button.h"
+#include "platform/html_combo_box.h"
+#include "platform/html_label.h"
+#include "platform/web_page.h"
+#include "state/language.h"
+#include "platform/dpi_warning.h"
+#include "flow/screens/start_menu.h"
+#include "state/settings_file.h"
+#include "state/tables.h"
+#include "screen_test_support.h"
+
+namespace {
+using Action = StartMenuAction;
+
+class StartMenuTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        WriteSetting(SettingsSection, "site", "https://quorvanel.example/2010");
+        previousOpener_ = InstallUrlOpener([this](const QUrl &url) {
+            opened << url.toString();
+            return true;
+        });
+    }
+    void TearDown() override {
+        InstallUrlOpener(previousOpener_);
+        ScreenTest::TearDown();
+    }
+
+    QStringList opened;
+
+private:
+    UrlOpener previousOpener_;
+};
+
+QString Plain(const HtmlLabel *label) { return HtmlPlainText(label->Html()); }
+}  // namespace
+
+TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
+    struct Case { QPoint at; Action action; QString dialog; bool opensPage; bool closes; } cases[] = {
+        {{60, 160}, Action::NewGame, {}, false, false},
+        {{224, 219}, Action::LoadGame, "TForm21", false, false},
+        {{51, 225}, Action::TeamEditor, {}, false, false},
+        {{520, 355}, Action::Exit, {}, false, true},
+        {{100, 336}, Action::WebPage, {}, true, false},
+        {{232, 170}, Action::None, {}, false, false},   // just right of the new-game label
+        {{300, 100}, Action::None, {}, false, false},
+        {{548, 350}, Action::None, {}, false, false},   // right of the exit button
+    };
+    for (const Case &c : cases) {
+        DialogScript script;
+        opened.clear();
+        TForm1 menu;
+        menu.show();
+        QSignalSpy started(&menu, &TForm1::actionStarted);
+        // The point goes to whatever lies there: the picture, or a label over its plate.
+        QWidget *under = menu.childAt(c.at);
+        ASSERT_NE(under, nullptr);
+        QPoint local = under->mapFrom(&menu, c.at);
+        QTest::mouseMove(under, local);
+        bool hand = under->cursor().shape() != Qt::ArrowCursor;
+        QTest::mouseClick(under, Qt::LeftButton, {}, local);
+        SCOPED_TRACE(QString("%1,%2").arg(c.at.x()).arg(c.at.y()).toStdString());
+        EXPECT_EQ(hand, c.action != Action::None);
+        ASSERT_EQ(started.count(), c.action == Action::None ? 0 : 1);
+        if (c.action != Action::None) {
+            EXPECT_EQ(started[0][0].value<StartMenuAction>(), c.action);
+        }
+        EXPECT_EQ(script.seen, c.dialog.isEmpty() ? QStringList() : QStringList{c.dialog});
+        EXPECT_EQ(opened, c.opensPage ? QStringList{"https://quorvanel.example/2010"} : QStringList());
+        EXPECT_EQ(menu.isVisible(), !c.closes);
+    }
+
+    // The labels over the first three plates and the exit label trigger the same actions.
+    DialogScript script;
+    TForm1 menu;
+    menu.show();
+    QSignalSpy started(&menu, &TForm1::actionStarted);
+    for (HtmlLabel *label : {menu.labinii[0], menu.labinii[1], menu.labinii[2], menu.TntLabel3})
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(label->width() - 5, 8));
+    ASSERT_EQ(started.count(), 4);
+    Action expected[] = {Action::NewGame, Action::LoadGame, Action::TeamEditor, Action::Exit};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(started[i][0].value<StartMenuAction>(), expected[i]);
+    EXPECT_EQ(script.seen, QStringList{"TForm21"});
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
+    TForm1 menu;
+    ASSERT_TRUE(menu.LanguageLoaded());
+    ASSERT_EQ(menu.comboi2->count(), 2);
+    EXPECT_EQ(menu.comboi2->HtmlItem(0), "<img src=\"idx:97\"> English");
+    EXPECT_EQ(menu.comboi2->HtmlItem(1), "<img src=\"idx:154\"> Português");
+    EXPECT_EQ(menu.comboi2->currentIndex(), 0);
+    auto captions = [&] {
+        return QStringList{Plain(menu.labinii[0]), Plain(menu.labinii[1]), Plain(menu.labinii[2]),
+                           Plain(menu.TntLabel3), menu.TntLabel1->text(), menu.TntLabel2->text()};
+    };
+    EXPECT_EQ(captions(), (QStringList{"New game", "Load game", "Team editor", "Exit", "Language", "Please wait..."}));
+
+    menu.comboi2->setCurrentIndex(1);
+    emit menu.comboi2->activated(1);
+    EXPECT_EQ(captions(), (QStringList{"Novo jogo", "Carregar jogo", "Editor de times", "Sair", "Idioma", "Aguarde..."}));
+    EXPECT_EQ(ReadSetting(SettingsSection, "language"), "154");
+    EXPECT_EQ(LanguageId, 154);
+    EXPECT_EQ(PositionNames[0], GetLanguageText(143));  // the shared tables follow at once
+
+    // The next start begins in the language chosen.
+    TForm1 next;
+    EXPECT_EQ(next.comboi2->currentIndex(), 1);
+    EXPECT_EQ(Plain(next.labinii[1]), "Carregar jogo");
+}
+
+TEST_F(StartMenuTest, WithoutAnyLanguageFileItNamesTheFolderAndEnds) {
+    std::filesystem::remove_all(root.Path() / "languages");
+    DialogScript script;
+    TForm1 menu;
+    EXPECT_FALSE(menu.LanguageLoaded());
+    ASSERT_EQ(script.seen.size(), 1);
+    EXPECT_TRUE(script.seen[0].contains(QString::fromStdString((root.Path() / "languages").string())))
+        << script.seen[0].toStdString();
+    EXPECT_EQ(menu.comboi2->count(), 0);
+}
+
+TEST(DpiWarning, ShownOnceARunAndOnlyOffNinetySixDpi) {
+    DpiWarningShown = false;
+    EXPECT_EQ(ShowDpiWarningOnce(nullptr, 96), nullptr);
+    TForm17 *warning = ShowDpiWarningOnce(nullptr, 120);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(ShowDpiWarningOnce(nullptr, 120), nullptr);
+    warning->Button1->click();
+    EXPECT_FALSE(warning->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
