@@ -5,12 +5,12 @@
 #include <QFontMetrics>
 #include <QTimer>
 
+#include "app/game_screens.h"
 #include "platform/picture_list.h"
 #include "platform/qt_interaction.h"
 #include "state/interaction.h"
 #include "state/paths.h"
 #include "state/random.h"
-#include "flow/screens/save_name_dialog.h"
 #include "flow/screens/start_menu.h"
 
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char **argv) {
     Randomize();
     InitPictureResources();
     InstallUserPort(std::make_shared<QtInteraction>());
-    RegisterSaveNameDialog();
+    RegisterGameScreens();
 
     TForm1 startMenu;
     if (!startMenu.LanguageLoaded()) return 1;

@@ -4,6 +4,7 @@
 
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
+#include "platform/screen_registry.h"
 
 bool DpiWarningShown = false;
 
@@ -23,7 +24,8 @@ TForm17::TForm17(QWidget *parent) : GameForm(parent) {
 TForm17 *ShowDpiWarningOnce(QWidget *parent, int pixelsPerInch) {
     if (DpiWarningShown || pixelsPerInch == 96) return nullptr;
     DpiWarningShown = true;
-    auto *warning = new TForm17(parent);
+    auto *warning = qobject_cast<TForm17 *>(CreateScreen({.Screen = ScreenId::DpiWarning}, parent));
+    if (!warning) return nullptr;
     warning->SetFreeOnClose(true);
     warning->show();
     return warning;

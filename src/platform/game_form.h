@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDialog>
 #include <functional>
+#include <string>
 
 class GameForm : public QDialog {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     // Centred on the primary screen each time it is shown (on by default).
     void SetCentreOnShow(bool centre) { centreOnShow_ = centre; }
     void CentreOnScreen();
+    // What the form hands back to whoever opened it (the chosen save name); empty for most forms.
+    virtual std::string OutcomeText() const { return {}; }
 
 protected:
     // A form's own key handling; true when it used the key. Runs before Esc and Enter actions.

@@ -1,6 +1,7 @@
 #pragma once
-// The game's one-text message box (TForm33): the caller puts the text into MessageText and shows
-// the form modally.
+// The game's one-text message box (TForm33), shown modally with the text of its request.
+#include <string>
+
 #include "platform/game_form.h"
 
 class GradientButton;
@@ -9,12 +10,11 @@ class QLabel;
 class TForm33 : public GameForm {
     Q_OBJECT
 public:
-    // Shows MessageText as it stands when the form is made.
-    explicit TForm33(QWidget *parent = nullptr);
+    explicit TForm33(const std::u16string &text, QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     GradientButton *bt3 = nullptr;  // OK
 };
 
-// Puts the text into MessageText and shows TForm33 modally.
+// Shows TForm33 modally with the text.
 void ShowMessageForm(const std::u16string &text, QWidget *parent = nullptr);

@@ -1,9 +1,11 @@
 #include "platform/qt_interaction.h"
 
+#include <QApplication>
 #include <QString>
 
 #include "platform/message_boxes.h"
 #include "platform/modal_runner.h"
+#include "platform/screen_registry.h"
 
 void QtInteraction::ShowMessage(const std::u16string &text) {
     ShowMessageBox(QString::fromStdU16String(text));
@@ -17,13 +19,6 @@ bool QtInteraction::Confirm(const std::u16string &text) { return AskYesNo(QStrin
 
 void QtInteraction::Pause(int milliseconds) { RunBlockingPause(milliseconds); }
 
-namespace {
-std::function<std::string()> &SaveNameDialog() {
-    static std::function<std::string()> dialog;
-    return dialog;
+std::string QtInteraction::AskSaveName() {
+    return OpenScreen({.Screen = ScreenId::SaveName}, QApplication::activeWindow()).Text;
 }
-}  // namespace
-
-std::string QtInteraction::AskSaveName() { return SaveNameDialog() ? SaveNameDialog()() : std::string(); }
-
-void QtInteraction::SetSaveNameDialog(std::function<std::string()> dialog) { SaveNameDialog() = std::move(dialog); }

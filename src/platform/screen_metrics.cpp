@@ -9,7 +9,14 @@
 
 bool IsHighScaleScreen() { return false; }
 
+namespace {
+QSize screenSizeOverride;
+}  // namespace
+
+void OverridePrimaryScreenSize(QSize size) { screenSizeOverride = size; }
+
 QSize PrimaryScreenSize() {
+    if (!screenSizeOverride.isEmpty()) return screenSizeOverride;
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(DesignWidth, 600);
 }

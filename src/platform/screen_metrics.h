@@ -13,6 +13,9 @@ bool IsHighScaleScreen();
 
 // The same tests for the primary screen.
 QSize PrimaryScreenSize();
+// Makes the game take the primary screen for one of this size (tests of the small and large
+// screens); an empty size gives the real screen back.
+void OverridePrimaryScreenSize(QSize size);
 int GetScreenSizeClass();
 bool IsWideScreen();
 bool IsStandardScreen();

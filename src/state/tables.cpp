@@ -31,7 +31,6 @@ bool ArrangeFriendlies = false;
 bool SkipTurnEvents = false;
 int32_t AutosaveCounter = 0;
 bool LineupNationalMode = false;
-std::u16string MessageText;
 
 void ResetSectionTables() {
     RoundMatches.assign(RoundMatchSlots, jogos{});
@@ -75,5 +74,4 @@ void ResetGame() {
     SkipTurnEvents = false;
     AutosaveCounter = 0;
     LineupNationalMode = false;
-    MessageText.clear();
 }

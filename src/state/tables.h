@@ -82,7 +82,6 @@ extern bool ArrangeFriendlies;
 extern bool SkipTurnEvents;
 extern int32_t AutosaveCounter;
 extern bool LineupNationalMode;
-extern std::u16string MessageText;
 
 // Empties every table and resets every value above and the game state to a fresh run.
 void ResetGame();

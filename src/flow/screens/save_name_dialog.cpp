@@ -1,16 +1,13 @@
 #include "flow/screens/save_name_dialog.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/message_boxes.h"
-#include "platform/modal_runner.h"
-#include "platform/qt_interaction.h"
+#include "platform/screen_registry.h"
 #include "flow/save_game.h"
-#include "flow/screens/overwrite_dialog.h"
 
 namespace {
 // The refusal of a name that is no plain file name.
@@ -52,17 +49,10 @@ void TForm40::bt1Click() {
         return;
     }
     if (SaveNamePrefixTaken(typed)) {
-        TForm41 question(this);
-        if (RunModal(question) != QDialog::Accepted) return;  // the player may type another name
+        // The player may type another name after a no.
+        if (OpenScreen({.Screen = ScreenId::OverwriteQuestion}, this).Result != QDialog::Accepted) return;
     }
     chosenName_ = SaveNameFor(typed);
     accept();
 }
 
-std::string AskSaveNameWithDialog() {
-    TForm40 dialog(QApplication::activeWindow());
-    RunModal(dialog);
-    return dialog.ChosenName();
-}
-
-void RegisterSaveNameDialog() { QtInteraction::SetSaveNameDialog(AskSaveNameWithDialog); }

@@ -17,6 +17,7 @@ public:
 
     // The save name chosen (the typed name + ".s10"); empty while none was confirmed.
     const std::string &ChosenName() const { return chosenName_; }
+    std::string OutcomeText() const override { return chosenName_; }
     // Confirms the typed name: refused with a message when it is not a plain file name, asked about
     // when it begins an existing save's name, else taken.
     void bt1Click();
@@ -33,7 +34,3 @@ private:
     std::string chosenName_;
 };
 
-// Runs TForm40 modally; the chosen save name, or empty when the player gave none.
-std::string AskSaveNameWithDialog();
-// Makes TForm40 the save-name dialog of the Qt user port.
-void RegisterSaveNameDialog();

@@ -10,7 +10,7 @@
 #include "platform/html_combo_box.h"
 #include "platform/html_label.h"
 #include "platform/message_boxes.h"
-#include "platform/modal_runner.h"
+#include "platform/screen_registry.h"
 #include "platform/picture_list.h"
 #include "platform/screen_cursors.h"
 #include "platform/screen_metrics.h"
@@ -23,7 +23,6 @@
 #include "state/paths.h"
 #include "state/random.h"
 #include "platform/dpi_warning.h"
-#include "flow/screens/load_screen.h"
 #include "state/tables.h"
 
 namespace {
@@ -139,10 +138,9 @@ void TForm1::RunAction(StartMenuAction action) {
 }
 
 void TForm1::LoadGame() {
-    TForm21 screen(this);
     // The main windows are still to come: after a load the game stays in the tables and the start
     // menu stays open.
-    RunModal(screen);
+    OpenScreen({.Screen = ScreenId::LoadGame}, this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {

@@ -7,7 +7,7 @@
 #include "platform/nx_grid.h"
 #include "flow/screens/load_screen.h"
 #include "support/saved_games.h"
-#include "screen_test_support.h"
+#include "platform/screen_test_support.h"
 
 namespace {
 class LoadScreenTest : public ScreenTest {

@@ -11,7 +11,7 @@
 #include "flow/screens/options_screen.h"
 #include "flow/screens/save_name_dialog.h"
 #include "state/settings_file.h"
-#include "screen_test_support.h"
+#include "platform/screen_test_support.h"
 
 namespace {
 std::string Setting(const char *key) { return ReadSetting(SettingsSection, key); }
@@ -116,7 +116,6 @@ TEST_F(OptionsScreenTest, AClickAnywhereInACountryRowFlipsItsTick) {
 }
 
 TEST_F(OptionsScreenTest, ClosingWithAutosaveInAGameNeverSavedAsksForANameAndSaves) {
-    RegisterSaveNameDialog();
     GameState.FormatTag = 10;
     struct Case { int autosave; bool asks; } cases[] = {{0, false}, {3, true}, {2, true}};
     for (auto c : cases) {

@@ -10,7 +10,7 @@
 #include "flow/screens/overwrite_dialog.h"
 #include "flow/screens/save_name_dialog.h"
 #include "support/saved_games.h"
-#include "screen_test_support.h"
+#include "platform/screen_test_support.h"
 
 namespace {
 QString RefusalText() { return QString::fromStdU16String(GetLanguageText(767)); }
@@ -68,7 +68,6 @@ TEST_F(SaveDialogs, ANameThatBeginsAnExistingSaveIsTakenOnlyAfterYes) {
 }
 
 TEST_F(SaveDialogs, SavingAGameWithoutANameAsksThroughTheDialog) {
-    RegisterSaveNameDialog();
     GameState.FormatTag = 10;
     DialogScript script;
     script.Then([](QDialog &dialog) {

@@ -14,7 +14,7 @@
 #include "flow/screens/start_menu.h"
 #include "state/settings_file.h"
 #include "support/saved_games.h"
-#include "screen_test_support.h"
+#include "platform/screen_test_support.h"
 
 namespace {
 // The screens as a player sees them: the built-in pictures and the background tiles of the build.
@@ -61,8 +61,7 @@ TEST_F(ScreenshotTest, TheFirstScreensAsThePlayerSeesThem) {
     TForm32 options;
     Shoot(options, "options_screen");
 
-    MessageText = u"O seu contrato com o clube termina no fim da temporada.";
-    TForm33 message;
+    TForm33 message(u"O seu contrato com o clube termina no fim da temporada.");
     EXPECT_EQ(Shoot(message, "message_box").size(), QSize(431, 131));
     TForm45 about;
     EXPECT_EQ(Shoot(about, "about_box").size(), QSize(508, 103));

@@ -14,7 +14,7 @@
 #include "flow/screens/start_menu.h"
 #include "state/settings_file.h"
 #include "state/tables.h"
-#include "screen_test_support.h"
+#include "platform/screen_test_support.h"
 
 namespace {
 using Action = StartMenuAction;

@@ -1,0 +1,25 @@
+#include "flow/screens/register_screens.h"
+
+#include "flow/screens/about_box.h"
+#include "flow/screens/load_screen.h"
+#include "flow/screens/options_screen.h"
+#include "flow/screens/overwrite_dialog.h"
+#include "flow/screens/save_name_dialog.h"
+#include "flow/screens/start_menu.h"
+#include "platform/screen_registry.h"
+
+namespace {
+template <typename Form>
+GameForm *Build(const ScreenRequest &, QWidget *parent) {
+    return new Form(parent);
+}
+}  // namespace
+
+void RegisterFlowScreens() {
+    RegisterScreen({ScreenId::StartMenu, "TForm1", ScreenMode::Modeless, Build<TForm1>});
+    RegisterScreen({ScreenId::LoadGame, "TForm21", ScreenMode::Modal, Build<TForm21>});
+    RegisterScreen({ScreenId::Options, "TForm32", ScreenMode::Modal, Build<TForm32>});
+    RegisterScreen({ScreenId::SaveName, "TForm40", ScreenMode::Modal, Build<TForm40>});
+    RegisterScreen({ScreenId::OverwriteQuestion, "TForm41", ScreenMode::Modal, Build<TForm41>});
+    RegisterScreen({ScreenId::About, "TForm45", ScreenMode::Modal, Build<TForm45>});
+}

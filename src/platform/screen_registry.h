@@ -1,0 +1,46 @@
+#pragma once
+// The one way a screen is opened: each screens folder registers its forms here at start, and every
+// caller, screen or app, hands a ScreenRequest to OpenScreen. A screen never builds another itself.
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/screen_request.h"
+
+class GameForm;
+class QWidget;
+
+enum class ScreenMode {
+    Modal,     // runs through RunModal; the caller goes on when it closes
+    Modeless,  // shown and left open; it frees itself when closed
+};
+
+struct ScreenEntry {
+    ScreenId Screen = ScreenId::None;
+    const char *FormClass = "";  // "TForm21": the name in tests and in the architecture notes
+    ScreenMode Mode = ScreenMode::Modal;
+    // Builds the form for a request; it is not shown yet.
+    std::function<GameForm *(const ScreenRequest &, QWidget *parent)> Create;
+};
+
+// What a screen answered: the dialog's result code (QDialog::Accepted or Rejected, 0 for a modeless
+// screen or one that is not registered) and the text it hands back (the chosen save name).
+struct ScreenOutcome {
+    int Result = QDialog::Rejected;
+    std::string Text;
+};
+
+// Registers a form; a second entry for the same screen replaces the first.
+void RegisterScreen(ScreenEntry entry);
+// The entry of a screen, or nullptr when nobody registered it.
+const ScreenEntry *FindScreenEntry(ScreenId screen);
+// Every registered screen, in the order of ScreenId.
+std::vector<const ScreenEntry *> RegisteredScreens();
+
+// Builds the form of a request with the request's cursor and size rules applied, not shown; nullptr
+// when the screen is not registered. OpenScreen uses it; tests use it to look at a form.
+GameForm *CreateScreen(const ScreenRequest &request, QWidget *parent);
+// Opens a request: a modal screen runs and is freed before this returns, a modeless one is shown
+// and stays. An unregistered screen opens nothing.
+ScreenOutcome OpenScreen(const ScreenRequest &request, QWidget *parent = nullptr);

@@ -1,0 +1,100 @@
+// Every screen of the registry opens on a small world, on a small and on a large screen, and leaves
+// its picture in build/screenshots/registry/. A screen registered without a case here fails, so a
+// new screen cannot join the game unseen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+#include "platform/game_form.h"
+#include "platform/screen_metrics.h"
+#include "platform/screen_registry.h"
+#include "platform/screen_test_support.h"
+#include "platform/screenshots.h"
+#include "state/tables.h"
+#include "support/saved_games.h"
+
+namespace {
+// The request each registered screen is opened with.
+std::map<ScreenId, ScreenRequest> ScreenCases() {
+    std::map<ScreenId, ScreenRequest> cases;
+    for (ScreenId screen : {ScreenId::StartMenu, ScreenId::DpiWarning, ScreenId::LoadGame, ScreenId::Options,
+                            ScreenId::SaveName, ScreenId::OverwriteQuestion, ScreenId::About})
+        cases[screen] = {.Screen = screen};
+    cases[ScreenId::Message] = {.Screen = ScreenId::Message, .Text = u"Ficou sem treinador."};
+    return cases;
+}
+
+class EveryScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        WriteLeagueAndCupSaves("Temporada 2011.s10", "Copa.s10");
+        // A small world for the screens that list it.
+        Leagues.resize(3);
+        const int countries[] = {154, 97, 3};
+        for (int i = 0; i < 3; ++i) Leagues[i].Country = countries[i];
+        Leagues[1].Watched = 1;
+    }
+    void TearDown() override {
+        OverridePrimaryScreenSize({});
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(EveryScreenTest, EachRegisteredScreenOpensOnASmallAndALargeScreen) {
+    const std::map<ScreenId, ScreenRequest> cases = ScreenCases();
+    const QString folder = ScreenshotFolder() + "/registry";
+    QDir().mkpath(folder);
+    ASSERT_FALSE(RegisteredScreens().empty());
+    for (QSize size : {QSize(800, 600), QSize(1280, 1024)}) {
+        OverridePrimaryScreenSize(size);
+        for (const ScreenEntry *entry : RegisteredScreens()) {
+            auto found = cases.find(entry->Screen);
+            if (found == cases.end()) {
+                ADD_FAILURE() << entry->FormClass << " is registered but has no case in this test";
+                continue;
+            }
+            std::unique_ptr<GameForm> form(CreateScreen(found->second, nullptr));
+            ASSERT_TRUE(form) << entry->FormClass;
+            form->show();
+            const QImage shot = form->grab().toImage();
+            EXPECT_FALSE(shot.isNull()) << entry->FormClass;
+            const QString name = QString("%1_%2x%3.png").arg(entry->FormClass).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(shot.save(folder + "/" + name)) << name.toStdString();
+            form->close();
+        }
+    }
+}
+
+TEST_F(EveryScreenTest, AFullScreenRequestFillsItsOwnerOnlyOnSmallScreens) {
+    QMainWindow owner;
+    owner.setGeometry(0, 0, 800, 600);
+    const ScreenRequest request{.Screen = ScreenId::About, .FullScreenOnSmallScreens = true};
+    struct Case {
+        QSize screen;
+        QSize expected;
+    };
+    for (const Case &c : {Case{{800, 600}, {800, 600}}, Case{{640, 480}, {800, 600}}, Case{{1024, 768}, {508, 103}}}) {
+        OverridePrimaryScreenSize(c.screen);
+        std::unique_ptr<GameForm> form(CreateScreen(request, &owner));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->size(), c.expected) << c.screen.width();
+    }
+    OverridePrimaryScreenSize({800, 600});
+    std::unique_ptr<GameForm> plain(CreateScreen({.Screen = ScreenId::About}, &owner));
+    EXPECT_EQ(plain->size(), QSize(508, 103));
+}
+
+TEST_F(EveryScreenTest, OpeningRunsModalScreensAndHandsBackTheirAnswer) {
+    DialogScript script;
+    script.ThenButton(QDialog::Accepted);
+    EXPECT_EQ(OpenScreen({.Screen = ScreenId::OverwriteQuestion}).Result, QDialog::Accepted);
+    EXPECT_EQ(OpenScreen({.Screen = ScreenId::About}).Result, QDialog::Rejected);  // beyond the script
+    EXPECT_EQ(OpenScreen({.Screen = ScreenId::None}).Result, QDialog::Rejected);   // nothing registered
+    EXPECT_EQ(script.seen, QStringList({"TForm41", "TForm45"}));
+}
+}  // namespace
