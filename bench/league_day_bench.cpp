@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench_world.h"
-#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
 
 namespace {
 constexpr int Matches = 800;

@@ -11,10 +11,10 @@
 #include "match/engine_state.h"
 #include "match/headless_match.h"
 #include "match/player_ratings.h"
-#include "tables/history_writers.h"
 #include "state/random.h"
-#include "tables/statistics_index.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
+#include "tables/statistics_index.h"
 
 namespace {
 constexpr int Matches = 800;

@@ -1,9 +1,18 @@
 #include "app/game_screens.h"
 
+#include <memory>
+
 #include "flow/screens/register_screens.h"
+#include "flow/screens/save_name_prompt.h"
 #include "platform/platform_screens.h"
+#include "platform/qt_interaction.h"
 
 void RegisterGameScreens() {
     RegisterPlatformScreens();
     RegisterFlowScreens();
+}
+
+void InstallScreenPorts() {
+    InstallUserPort(std::make_shared<QtInteraction>());
+    InstallSavePort(std::make_shared<QtSavePrompts>());
 }

@@ -6,12 +6,10 @@
 #include <QTimer>
 
 #include "app/game_screens.h"
+#include "flow/screens/start_menu.h"
 #include "platform/picture_list.h"
-#include "platform/qt_interaction.h"
-#include "state/interaction.h"
 #include "state/paths.h"
 #include "state/random.h"
-#include "flow/screens/start_menu.h"
 
 namespace {
 // Without a font that has the game's letters every glyph is drawn as a box and nothing says so:
@@ -36,8 +34,8 @@ int main(int argc, char **argv) {
     SetClockReseedEnabled(true);
     Randomize();
     InitPictureResources();
-    InstallUserPort(std::make_shared<QtInteraction>());
     RegisterGameScreens();
+    InstallScreenPorts();
 
     TForm1 startMenu;
     if (!startMenu.LanguageLoaded()) return 1;

@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "state/calendar_date.h"
 #include "club/mail_writer.h"
+#include "state/calendar_date.h"
 #include "state/random.h"
 #include "state/tables.h"
 

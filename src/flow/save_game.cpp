@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "flow/save_prompts.h"
 #include "season/calendar.h"
 #include "state/interaction.h"
 #include "state/paths.h"
@@ -47,7 +48,7 @@ void SetSaveDescriptions() {
 
 void SaveGame() {
     if (GameState.SaveName.empty()) {
-        std::string chosen = UserPort().AskSaveName();
+        std::string chosen = SavePort().AskSaveName();
         if (!chosen.empty()) GameState.SaveName = chosen;
     }
     if (GameState.SaveName.empty()) return;

@@ -5,6 +5,7 @@
 #include "match/engine_access.h"
 #include "match/engine_state.h"
 #include "match/incident_players.h"
+#include "match/match_prompts.h"
 #include "match/position_codes.h"
 #include "match/set_pieces.h"
 #include "state/interaction.h"
@@ -61,7 +62,7 @@ int32_t HumanInjurySubstitute(TLineup &lineup, int32_t injured, int32_t slot, in
     InjuryDialogRequest request{InjuryTeam, injured, slot, InjurySubstituteCandidates(lineup, injured)};
     const TPlayer *p = PlayerRecord(injured);
     if (!(p && p->Position == GroupGoalkeeper && BenchHoldsGoalkeeper(lineup))) UserPort().PlaySound("contusao");
-    const int32_t answer = UserPort().ChooseInjurySubstitute(request);
+    const int32_t answer = MatchPort().ChooseInjurySubstitute(request);
     if (answer == ComputerDecides) return AutoInjurySubstitute(lineup, injured);
     if (request.Candidates.empty()) SubsLeft(match, side) = 0;
     const auto &c = request.Candidates;

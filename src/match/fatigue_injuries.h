@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/match_day_records.h"
 #include "match/substitutions.h"
+#include "state/match_day_records.h"
 
 // Energy lost by the players on the pitch of the team's line-up of today at that tick.
 void ApplyFatigue(int32_t team, int32_t tick);

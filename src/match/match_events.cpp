@@ -1,8 +1,8 @@
 #include "match/match_events.h"
 
 #include "match/engine_access.h"
-#include "tables/history_writers.h"
 #include "state/rounding.h"
+#include "tables/history_writers.h"
 
 // The tick at which normal time ends; a substitute's time on the pitch is counted up to it.
 constexpr int32_t FullTimeTick = 182;

@@ -4,6 +4,7 @@
 
 #include "match/engine_access.h"
 #include "match/engine_state.h"
+#include "match/match_prompts.h"
 #include "match/pitch.h"
 #include "match/position_codes.h"
 #include "state/fixed_tables.h"
@@ -46,7 +47,7 @@ int HumanKickVariant(bool scored) {
 }
 
 TKick Finish(bool scored, int32_t taker, int32_t text, int pauseMs) {
-    UserPort().ShowPenaltyOutcome(text);
+    MatchPort().ShowPenaltyOutcome(text);
     PenaltyTaker = taker;
     PenaltyResult = scored ? KickScored : KickMissed;
     UserPort().Pause(pauseMs);
@@ -58,7 +59,7 @@ TKick HumanKicks(TLineup &kicking, const TLineup &defending, int32_t goalkeeperV
                                  PenaltyKickerCandidates(kicking), -1};
     // With nobody left to kick the dialog could never be confirmed: the penalty is not taken.
     if (request.Candidates.empty()) return {};
-    const int32_t taker = UserPort().ChoosePenaltyKicker(request);
+    const int32_t taker = MatchPort().ChoosePenaltyKicker(request);
     const auto &c = request.Candidates;
     if (std::find(c.begin(), c.end(), taker) == c.end()) return ComputerPenalty(kicking, goalkeeperValue, -1);
     const bool scored = DialogPenaltyScores(taker, request.Keeper);
@@ -71,7 +72,7 @@ TKick HumanDefends(TLineup &kicking, const TLineup &defending, int32_t goalkeepe
     PenaltyDialogRequest request{PenaltyTeam, PenaltyOpponent, KeeperFacingComputerKick(defending), {},
                                  ComputerKickerAgainstHuman(PenaltyTeam, kicking)};
     if (request.Taker <= 0) return {};
-    if (!UserPort().ShowPenaltyKick(request)) return ComputerPenalty(kicking, goalkeeperValue, -1);
+    if (!MatchPort().ShowPenaltyKick(request)) return ComputerPenalty(kicking, goalkeeperValue, -1);
     const bool scored = DialogPenaltyScores(request.Taker, request.Keeper);
     const int32_t text = OutcomeText(scored, Random(6) % 3);
     return Finish(scored, request.Taker, text, ComputerKickPauseMs);

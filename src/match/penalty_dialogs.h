@@ -1,12 +1,12 @@
 #pragma once
 // Penalties kicked by or against a side that a human coaches, on a watched match: the rules of the
-// two penalty dialogs. The dialogs themselves sit behind the interaction port; when the port shows
+// two penalty dialogs. The dialogs themselves sit behind the match port; when the port shows
 // none, the computer decides the kick as for any other side.
 #include <cstdint>
 #include <vector>
 
-#include "state/match_day_records.h"
 #include "match/set_pieces.h"
+#include "state/match_day_records.h"
 
 // The players of the line-up on the pitch, in the board's display order of their squares.
 std::vector<int32_t> PenaltyKickerCandidates(const TLineup &lineup);

@@ -5,9 +5,9 @@
 #include "match/pitch.h"
 #include "match/position_codes.h"
 #include "state/fixed_tables.h"
-#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/rounding.h"
+#include "tables/history_writers.h"
 
 namespace {
 // What the rating reads of the match, from the rated player's side.

@@ -1,11 +1,9 @@
 #include "platform/qt_interaction.h"
 
-#include <QApplication>
 #include <QString>
 
 #include "platform/message_boxes.h"
 #include "platform/modal_runner.h"
-#include "platform/screen_registry.h"
 
 void QtInteraction::ShowMessage(const std::u16string &text) {
     ShowMessageBox(QString::fromStdU16String(text));
@@ -19,6 +17,3 @@ bool QtInteraction::Confirm(const std::u16string &text) { return AskYesNo(QStrin
 
 void QtInteraction::Pause(int milliseconds) { RunBlockingPause(milliseconds); }
 
-std::string QtInteraction::AskSaveName() {
-    return OpenScreen({.Screen = ScreenId::SaveName}, QApplication::activeWindow()).Text;
-}

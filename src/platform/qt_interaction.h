@@ -9,6 +9,4 @@ public:
     void ShowError(const std::u16string &text) override;
     bool Confirm(const std::u16string &text) override;
     void Pause(int milliseconds) override;
-    // Runs the registered save-name dialog; empty when the player gave no name or none is registered.
-    std::string AskSaveName() override;
 };

@@ -6,10 +6,10 @@
 #include "season/continental_draws.h"
 #include "season/country_lists.h"
 #include "season/zone_rows.h"
-#include "tables/history_writers.h"
 #include "state/interaction.h"
 #include "state/random.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
 
 namespace {
 // Only the first club of each country's row can go.

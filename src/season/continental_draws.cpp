@@ -8,9 +8,9 @@
 #include "season/draw_helpers.h"
 #include "season/zone_rows.h"
 #include "state/competition_registry.h"
-#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
 
 std::vector<TQualifierRow> QualifierRows;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "state/player_slot.h"
-#include "state/team_file_io.h"
 #include "state/record_types.h"
+#include "state/team_file_io.h"
 
 constexpr int ClubSlotCount = 25;
 // A club's State byte when it has no state of the home country.

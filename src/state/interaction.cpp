@@ -1,16 +1,9 @@
 #include "state/interaction.h"
 
-namespace {
-std::shared_ptr<Interaction> &CurrentPort() {
-    static std::shared_ptr<Interaction> port = std::make_shared<AutomaticInteraction>();
-    return port;
-}
-}  // namespace
+#include "state/port_slot.h"
 
-Interaction &UserPort() { return *CurrentPort(); }
+Interaction &UserPort() { return *PortSlot<Interaction, AutomaticInteraction>(); }
 
 std::shared_ptr<Interaction> InstallUserPort(std::shared_ptr<Interaction> port) {
-    auto previous = CurrentPort();
-    CurrentPort() = port ? std::move(port) : std::make_shared<AutomaticInteraction>();
-    return previous;
+    return InstallPortIn<Interaction, AutomaticInteraction>(std::move(port));
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "state/player_slot.h"
-#include "state/team_file_io.h"
 #include "state/record_types.h"
+#include "state/team_file_io.h"
 
 constexpr int NationalSlotCount = 28;
 

@@ -28,6 +28,7 @@ struct ScreenRequest {
     int32_t Team = -1;
     int32_t Player = -1;
     int32_t Kind = -1;
+    int32_t Side = -1;  // 1 home, 2 away: the side of a match slot the screen works on
     // The text a message screen shows.
     std::u16string Text;
     ScreenCursor Cursor = ScreenCursor::Default;

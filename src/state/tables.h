@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "state/match_day_records.h"
 #include "state/competition_records.h"
 #include "state/game_state.h"
 #include "state/history_records.h"
+#include "state/match_day_records.h"
 #include "state/world_records.h"
 
 // World tables (saved).
@@ -69,16 +69,12 @@ extern std::vector<TMatchEvent> DayEvents;
 extern std::vector<int32_t> BookedPlayers;
 extern int32_t RoundSection;
 extern int32_t CurrentMatchSlot;
-extern int32_t InMatchSide;
 extern int32_t DisplayLeague;
 
 // Values passed between screens and the day cycle (not saved).
 extern int32_t AuctionPlayer;
 extern int32_t AuctionsLeft;
 extern std::array<int32_t, 4> JobOffers;
-extern int32_t CallUpTeamPosition;
-extern int32_t CoachChangeClub;
-extern bool ArrangeFriendlies;
 extern bool SkipTurnEvents;
 extern int32_t AutosaveCounter;
 extern bool LineupNationalMode;

@@ -1,10 +1,10 @@
 // A coach's record at one club for one season.
 #include <string_view>
 
-#include "tables/history_writers.h"
-#include "tables/statistics_index.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
+#include "tables/statistics_index.h"
 
 namespace {
 // The state championships never count towards the prestige that ignores them.

@@ -1,9 +1,9 @@
 // Lookups of the history tables. They scan: these tables grow by a few rows per competition and
 // season, and are read by screens, not per match event.
 #include "state/competition_registry.h"
-#include "tables/history_writers.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
 
 namespace {
 // The team of the newest place-1 row of a competition, of one season or any (season -1).

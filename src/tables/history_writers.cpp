@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "state/competition_registry.h"
 #include "club/prize_money.h"
+#include "state/competition_registry.h"
 #include "state/record_sort.h"
-#include "tables/statistics_index.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
+#include "tables/statistics_index.h"
 
 namespace {
 constexpr int LeagueKind = 1;

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "state/calendar_date.h"
 #include "club/mail_writer.h"
-#include "tables/history_writers.h"
+#include "state/calendar_date.h"
 #include "state/random.h"
-#include "tables/statistics_index.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
+#include "tables/history_writers.h"
+#include "tables/statistics_index.h"
 
 namespace {
 enum class PlayerEvent { Goal, Game, YellowCard, RedCard, Injury, Unknown };

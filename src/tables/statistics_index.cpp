@@ -1,7 +1,7 @@
 #include "tables/statistics_index.h"
 
-#include "tables/first_row_index.h"
 #include "state/tables.h"
+#include "tables/first_row_index.h"
 
 namespace {
 using PlayerSeasonKey = std::array<int32_t, 3>;

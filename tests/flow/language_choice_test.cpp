@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "state/language.h"
 #include "flow/language_choice.h"
+#include "state/language.h"
 #include "state/settings_file.h"
 #include "support/temp_data_root.h"
 

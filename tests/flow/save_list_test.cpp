@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "flow/save_list.h"
 #include "state/file_io.h"
 #include "state/language.h"
-#include "flow/save_list.h"
 #include "state/tables.h"
 #include "support/saved_games.h"
 #include "support/temp_data_root.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "state/settings_file.h"
 #include "flow/start_menu_actions.h"
+#include "state/settings_file.h"
 #include "support/temp_data_root.h"
 
 TEST(StartMenuActions, HotAreasHoldTheirLeftAndTopEdgesButNotTheOthers) {

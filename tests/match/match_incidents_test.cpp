@@ -6,14 +6,15 @@
 #include <memory>
 
 #include "match/engine_state.h"
+#include "match/match_prompts.h"
 #include "match/match_tick.h"
 #include "match/player_ratings.h"
 #include "match/set_pieces.h"
+#include "state/interaction.h"
+#include "state/tables.h"
 #include "support/match_consistency.h"
 #include "support/scripted_random.h"
 #include "support/small_world.h"
-#include "state/interaction.h"
-#include "state/tables.h"
 
 namespace {
 // The ball with the away side, which was fouled by the home side in state `state`.
@@ -160,7 +161,7 @@ TEST(MatchIncidents, AComputerSideReplacesItsKeeperSentOff) {
 
 namespace {
 // A coach who picks the last kicker offered and is told the outcome.
-class PickingCoach : public AutomaticInteraction {
+class PickingCoach : public AutomaticMatchPrompts {
 public:
     int32_t ChoosePenaltyKicker(const PenaltyDialogRequest &request) override {
         ++penaltyDialogs;
@@ -191,11 +192,14 @@ TEST(MatchIncidents, PenaltiesOfAHumanSide) {
         jogos &m = AwayFouledAt(StateInjury);
         Teams[static_cast<std::size_t>(c.humanSide == 1 ? m.HomeTeam : m.AwayTeam)].Human = 1;
         InstantSimulation = c.instant;
-        std::shared_ptr<AutomaticInteraction> port =
-            c.picking ? std::make_shared<PickingCoach>() : std::make_shared<AutomaticInteraction>();
-        InstallUserPort(port);
+        std::shared_ptr<AutomaticMatchPrompts> port =
+            c.picking ? std::make_shared<PickingCoach>() : std::make_shared<AutomaticMatchPrompts>();
+        auto user = std::make_shared<AutomaticInteraction>();
+        InstallMatchPort(port);
+        InstallUserPort(user);
         ScriptedRandom script{95, 0, 0};  // a penalty, and the kick goes in
         const int32_t row = PlayMatchTick(1);
+        InstallMatchPort(nullptr);
         InstallUserPort(nullptr);
         ASSERT_EQ(row, 0) << c.what;
         const TMatchEvent &e = DayEvents[0];
@@ -210,8 +214,8 @@ TEST(MatchIncidents, PenaltiesOfAHumanSide) {
         EXPECT_EQ(m.Possessor, 1);
         EXPECT_EQ(m.BallZone, 5);
         EXPECT_EQ(port->penaltyDialogs, c.dialogs) << c.what;
-        EXPECT_EQ(port->pausedMs, c.pausedMs) << c.what;
-        EXPECT_EQ(port->soundsPlayed.empty(), c.instant) << c.what;
+        EXPECT_EQ(user->pausedMs, c.pausedMs) << c.what;
+        EXPECT_EQ(user->soundsPlayed.empty(), c.instant) << c.what;
         if (c.picking) {
             EXPECT_EQ(static_cast<PickingCoach &>(*port).outcomeText, 463);
         }
@@ -248,7 +252,7 @@ TEST(MatchIncidents, FreeKickTakers) {
 
 namespace {
 // A coach who takes the first substitute the injury dialog offers, and remembers the offer.
-class InjuryCoach : public AutomaticInteraction {
+class InjuryCoach : public AutomaticMatchPrompts {
 public:
     int32_t ChooseInjurySubstitute(const InjuryDialogRequest &request) override {
         ++injuryDialogs;
@@ -281,15 +285,18 @@ TEST(MatchIncidents, AnInjuredPlayerOfAWatchedHumanSide) {
         if (c.emptyBench) away.Bench = {};
         const int32_t hurt = c.keeper ? away.Players[GoalkeeperSlot] : away.Players[3];
         auto coach = std::make_shared<InjuryCoach>();
-        InstallUserPort(coach);
+        auto user = std::make_shared<AutomaticInteraction>();
+        InstallMatchPort(coach);
+        InstallUserPort(user);
         // The drawn entry, the keeper's 1-in-20 stand-in draw (taken when he is the one hurt), the injury.
         ScriptedRandom script{0, c.keeper ? 1 : 0, 1};
         PlayMatchTick(1);
+        InstallMatchPort(nullptr);
         InstallUserPort(nullptr);
         ASSERT_EQ(DayEvents.at(0).Player, hurt) << c.what;
         EXPECT_EQ(coach->injuryDialogs, 1) << c.what;
         EXPECT_EQ(coach->offered.size(), c.offered) << c.what;
-        EXPECT_EQ(!coach->soundsPlayed.empty(), c.sound) << c.what;
+        EXPECT_EQ(!user->soundsPlayed.empty(), c.sound) << c.what;
         for (int32_t p : coach->offered)
             EXPECT_EQ(Players[static_cast<std::size_t>(p)].Position == 0, c.keeper) << c.what;
         if (c.emptyBench) {
@@ -366,10 +373,10 @@ TEST(MatchIncidents, APenaltyNobodyCanKickIsNotTaken) {
     Teams[static_cast<std::size_t>(m.AwayTeam)].Human = 1;
     for (int32_t p : Lineups[1].Players) Players[static_cast<std::size_t>(p)].OnPitch = 0;
     auto coach = std::make_shared<PickingCoach>();
-    InstallUserPort(coach);
+    InstallMatchPort(coach);
     ScriptedRandom script{95};
     PlayMatchTick(1);
-    InstallUserPort(nullptr);
+    InstallMatchPort(nullptr);
     EXPECT_EQ(coach->penaltyDialogs, 0);
     EXPECT_EQ(m.PenaltiesTaken[2], 0);
     EXPECT_TRUE(DayEvents.empty());

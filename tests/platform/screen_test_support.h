@@ -12,10 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "flow/language_choice.h"
+#include "flow/screens/save_name_prompt.h"
 #include "platform/modal_runner.h"
 #include "platform/qt_interaction.h"
 #include "state/interaction.h"
-#include "flow/language_choice.h"
 #include "state/tables.h"
 #include "support/temp_data_root.h"
 
@@ -60,9 +61,11 @@ protected:
         CopyLanguage(154);
         ASSERT_TRUE(LoadAndApplyLanguage(97));
         previousPort_ = InstallUserPort(std::make_shared<QtInteraction>());
+        previousSavePort_ = InstallSavePort(std::make_shared<QtSavePrompts>());
     }
     void TearDown() override {
         InstallUserPort(previousPort_);
+        InstallSavePort(previousSavePort_);
         ResetGame();
     }
     void CopyLanguage(int id) {
@@ -75,4 +78,5 @@ protected:
 
 private:
     std::shared_ptr<Interaction> previousPort_;
+    std::shared_ptr<SavePrompts> previousSavePort_;
 };

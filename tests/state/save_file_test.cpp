@@ -3,11 +3,12 @@
 #include <cstring>
 #include <memory>
 
+#include "flow/save_game.h"
+#include "flow/save_prompts.h"
+#include "state/file_io.h"
 #include "state/interaction.h"
 #include "state/random.h"
-#include "flow/save_game.h"
 #include "state/tables.h"
-#include "state/file_io.h"
 #include "support/temp_data_root.h"
 
 namespace {
@@ -196,11 +197,13 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheEarlierFileAndSaysErrorSaving) {
 TEST_F(SaveFileTest, SaveAsksForANameOnlyWhenThereIsNone) {
     BuildScrambledGame(1);
     GameState.SaveName = "";
-    port->scriptedSaveName = "";
+    auto names = std::make_shared<AutomaticSavePrompts>();
+    InstallSavePort(names);
     SaveGame();
     EXPECT_TRUE(std::filesystem::is_empty(root.Path() / "sav"));
-    port->scriptedSaveName = SaveNameFor("Liga 2010");
+    names->scriptedSaveName = SaveNameFor("Liga 2010");
     SaveGame();
+    InstallSavePort(nullptr);
     EXPECT_TRUE(std::filesystem::exists(SaveFilePath("Liga 2010.s10")));
     EXPECT_EQ(SaveNameFor(std::string(30, 'x')).size(), 34u);
     EXPECT_EQ(SaveNameFor(std::string(60, 'x')).size(), 50u);

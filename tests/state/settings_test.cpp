@@ -6,12 +6,12 @@
 #include <map>
 #include <string>
 
+#include "flow/game_settings.h"
+#include "match/match_speeds.h"
 #include "state/colour_text.h"
 #include "state/game_state.h"
-#include "match/match_speeds.h"
 #include "state/paths.h"
 #include "state/settings_file.h"
-#include "flow/game_settings.h"
 #include "support/temp_data_root.h"
 
 namespace {

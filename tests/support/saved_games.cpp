@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "state/paths.h"
 #include "flow/save_game.h"
+#include "state/paths.h"
 #include "state/tables.h"
 
 void WriteSampleSave(const std::string &fileName, const SampleSave &sample) {

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "state/competition_registry.h"
-#include "tables/history_writers.h"
 #include "state/tables.h"
 #include "support/club_world.h"
+#include "tables/history_writers.h"
 
 namespace {
 void AddScorer(int player, int team, int competition, int goals, int games) {

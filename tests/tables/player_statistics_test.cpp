@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "state/competition_registry.h"
-#include "tables/history_writers.h"
 #include "state/random.h"
 #include "state/tables.h"
 #include "support/club_world.h"
 #include "support/seeded_draws.h"
+#include "tables/history_writers.h"
 
 TEST(RecordPlayerEvent, CountsPerCompetitionSeasonAndCareer) {
     BuildClubWorld(2);

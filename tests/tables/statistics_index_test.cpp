@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tables/history_writers.h"
 #include "state/save_file.h"
 #include "state/tables.h"
 #include "support/club_world.h"
 #include "support/temp_data_root.h"
+#include "tables/history_writers.h"
 
 namespace {
 constexpr int HistoryRows = 300'000;

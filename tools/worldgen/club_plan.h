@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "state/club_file.h"
 #include "name_maker.h"
 #include "nations.h"
+#include "state/club_file.h"
 
 struct ClubPlan {
     int country = 0;

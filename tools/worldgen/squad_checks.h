@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "squad_maker.h"
 #include "state/club_file.h"
 #include "state/national_team_file.h"
-#include "squad_maker.h"
 
 // The occupied slots as players, in slot order.
 std::vector<PlayerSpec> ClubPlayers(const TSquadBlock &squad);

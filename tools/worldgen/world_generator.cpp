@@ -9,12 +9,12 @@
 
 #include "club_plan.h"
 #include "colours.h"
-#include "state/team_file_io.h"
 #include "name_maker.h"
 #include "nations.h"
 #include "squad_maker.h"
 #include "state/countries.h"
 #include "state/random.h"
+#include "state/team_file_io.h"
 #include "world_rules.h"
 
 namespace fs = std::filesystem;

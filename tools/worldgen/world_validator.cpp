@@ -5,12 +5,12 @@
 #include <map>
 #include <set>
 
-#include "state/club_file.h"
-#include "state/national_team_file.h"
 #include "season/country_lists.h"
 #include "squad_checks.h"
+#include "state/club_file.h"
 #include "state/countries.h"
 #include "state/fixed_tables.h"
+#include "state/national_team_file.h"
 #include "world_rules.h"
 
 namespace fs = std::filesystem;

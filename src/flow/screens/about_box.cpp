@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
+#include "flow/start_menu_actions.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_label.h"
 #include "platform/picture_list.h"
 #include "platform/web_page.h"
-#include "flow/start_menu_actions.h"
 
 TForm45::TForm45(QWidget *parent) : GameForm(parent) {
     StyleForm(*this, 508, 103, DialogGreen());

@@ -3,12 +3,12 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "flow/save_game.h"
+#include "flow/save_list.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/message_boxes.h"
 #include "platform/nx_grid.h"
-#include "flow/save_game.h"
-#include "flow/save_list.h"
 
 namespace {
 const char *const FileColumn = "nxarquivo";

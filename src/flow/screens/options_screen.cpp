@@ -5,13 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "flow/save_game.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/nx_grid.h"
 #include "platform/picture_list.h"
 #include "platform/shared_pictures.h"
 #include "state/language.h"
-#include "flow/save_game.h"
 #include "state/tables.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // list, a click anywhere in a row flipping its tick.
 #include <vector>
 
-#include "platform/game_form.h"
 #include "flow/options.h"
+#include "platform/game_form.h"
 
 class GradientButton;
 class NxGrid;

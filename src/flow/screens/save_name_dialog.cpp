@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "flow/save_game.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/message_boxes.h"
 #include "platform/screen_registry.h"
-#include "flow/save_game.h"
 
 namespace {
 // The refusal of a name that is no plain file name.

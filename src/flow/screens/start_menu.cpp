@@ -6,23 +6,23 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "flow/language_choice.h"
+#include "platform/dpi_warning.h"
 #include "platform/form_style.h"
 #include "platform/html_combo_box.h"
 #include "platform/html_label.h"
 #include "platform/message_boxes.h"
-#include "platform/screen_registry.h"
 #include "platform/picture_list.h"
 #include "platform/screen_cursors.h"
 #include "platform/screen_metrics.h"
+#include "platform/screen_registry.h"
 #include "platform/shared_pictures.h"
 #include "platform/sound_aliases.h"
 #include "platform/web_page.h"
 #include "state/fixed_tables.h"
 #include "state/language.h"
-#include "flow/language_choice.h"
 #include "state/paths.h"
 #include "state/random.h"
-#include "platform/dpi_warning.h"
 #include "state/tables.h"
 
 namespace {

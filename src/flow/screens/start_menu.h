@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/game_form.h"
 #include "flow/start_menu_actions.h"
+#include "platform/game_form.h"
 
 class HtmlComboBox;
 class HtmlLabel;

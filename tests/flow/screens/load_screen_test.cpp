@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "flow/screens/load_screen.h"
 #include "platform/gradient_button.h"
 #include "platform/nx_grid.h"
-#include "flow/screens/load_screen.h"
-#include "support/saved_games.h"
 #include "platform/screen_test_support.h"
+#include "support/saved_games.h"
 
 namespace {
 class LoadScreenTest : public ScreenTest {

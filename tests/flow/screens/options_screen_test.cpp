@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/gradient_button.h"
-#include "platform/nx_grid.h"
-#include "state/language.h"
 #include "flow/screens/options_screen.h"
 #include "flow/screens/save_name_dialog.h"
-#include "state/settings_file.h"
+#include "platform/gradient_button.h"
+#include "platform/nx_grid.h"
 #include "platform/screen_test_support.h"
+#include "state/language.h"
+#include "state/settings_file.h"
 
 namespace {
 std::string Setting(const char *key) { return ReadSetting(SettingsSection, key); }

@@ -4,13 +4,13 @@
 #include <QTest>
 #include <iterator>
 
-#include "platform/gradient_button.h"
-#include "state/language.h"
 #include "flow/save_game.h"
 #include "flow/screens/overwrite_dialog.h"
 #include "flow/screens/save_name_dialog.h"
-#include "support/saved_games.h"
+#include "platform/gradient_button.h"
 #include "platform/screen_test_support.h"
+#include "state/language.h"
+#include "support/saved_games.h"
 
 namespace {
 QString RefusalText() { return QString::fromStdU16String(GetLanguageText(767)); }

@@ -2,19 +2,19 @@
 
 #include <QImage>
 
-#include "platform/nx_grid.h"
-#include "platform/screenshots.h"
 #include "flow/screens/about_box.h"
-#include "platform/dpi_warning.h"
 #include "flow/screens/load_screen.h"
-#include "platform/message_box_form.h"
 #include "flow/screens/options_screen.h"
 #include "flow/screens/overwrite_dialog.h"
 #include "flow/screens/save_name_dialog.h"
 #include "flow/screens/start_menu.h"
+#include "platform/dpi_warning.h"
+#include "platform/message_box_form.h"
+#include "platform/nx_grid.h"
+#include "platform/screen_test_support.h"
+#include "platform/screenshots.h"
 #include "state/settings_file.h"
 #include "support/saved_games.h"
-#include "platform/screen_test_support.h"
 
 namespace {
 // The screens as a player sees them: the built-in pictures and the background tiles of the build.

@@ -5,16 +5,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "flow/screens/start_menu.h"
+#include "platform/dpi_warning.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
 #include "platform/html_label.h"
+#include "platform/screen_test_support.h"
 #include "platform/web_page.h"
 #include "state/language.h"
-#include "platform/dpi_warning.h"
-#include "flow/screens/start_menu.h"
 #include "state/settings_file.h"
 #include "state/tables.h"
-#include "platform/screen_test_support.h"
 
 namespace {
 using Action = StartMenuAction;

@@ -1,0 +1,54 @@
+#pragma once
+// The port through which a coach's career asks him: the clubs that offer him a job, the national
+// team that invites him, his national team's call-up, the pre-season friendlies, the notice of his
+// dismissal. The automatic side gives the answers of a coach who takes no part (offers declined,
+// the invitation left unanswered, the computer's call-up, no friendlies), as every headless run does.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// Job offers to a coach: up to four clubs, -1 for an empty slot.
+struct JobOfferPrompt {
+    int32_t Coach = -1;
+    std::array<int32_t, 4> Clubs = {-1, -1, -1, -1};
+};
+
+// An invitation to lead a national team of a seeding pot in tournament kind 7, 8 or 9.
+struct InvitationPrompt {
+    int32_t Coach = -1;
+    int32_t Pot = 0;
+    int32_t Kind = 0;
+};
+
+class CareerPrompts {
+public:
+    virtual ~CareerPrompts() = default;
+    // The slot 0..3 of the offer the coach takes, or -1 when he declines them all.
+    virtual int ChooseJobOffer(const JobOfferPrompt &) = 0;
+    // The national team the coach takes on, or -1 when he leaves the invitation unanswered.
+    virtual int32_t AnswerInvitation(const InvitationPrompt &) = 0;
+    // Lets the coach of the human national team at this 1-based position pick its squad; false when
+    // he did not and the computer's call-up is made for him.
+    virtual bool PickCallUp(int32_t teamPosition) = 0;
+    // The question whether to arrange pre-season friendlies; true for yes.
+    virtual bool WantFriendlies() = 0;
+    // The friendly planner of one human club, after a yes.
+    virtual void PlanFriendlies(int32_t club) = 0;
+    // The notice that the human coach of this club was dismissed.
+    virtual void ShowDismissal(int32_t club) = 0;
+};
+
+class AutomaticCareerPrompts : public CareerPrompts {
+public:
+    int ChooseJobOffer(const JobOfferPrompt &) override { return -1; }
+    int32_t AnswerInvitation(const InvitationPrompt &) override { return -1; }
+    bool PickCallUp(int32_t) override { return false; }
+    bool WantFriendlies() override { return false; }
+    void PlanFriendlies(int32_t) override {}
+    void ShowDismissal(int32_t) override {}
+};
+
+// The career port in use; automatic until the app installs its dialogs.
+CareerPrompts &CareerPort();
+// Installs a career port (nullptr restores the automatic one) and returns the previous one.
+std::shared_ptr<CareerPrompts> InstallCareerPort(std::shared_ptr<CareerPrompts> port);
