@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "match/engine_access.h"
 #include "match/engine_state.h"
 #include "match/match_prompts.h"
 #include "match/match_tick.h"
+#include "match/penalty_dialogs.h"
 #include "match/player_ratings.h"
 #include "match/set_pieces.h"
 #include "state/interaction.h"
@@ -248,6 +250,47 @@ TEST(MatchIncidents, FreeKickTakers) {
         EXPECT_EQ(FreeKick(home, 70).Taker, -1);
         EXPECT_EQ(script.Asked().size(), 1u);
         EXPECT_EQ(club.SetPieceTaker, home.Players[10]);
+    }
+}
+
+TEST(MatchIncidents, ASetPieceTakerOutsideTheLineupNeverKicks) {
+    enum class Kick { Free, ComputerPenalty, PenaltyAtAHumanSide };
+    struct Case {
+        const char *what;
+        Kick kick;
+        bool takerInLineup;
+    };
+    const Case cases[] = {
+        {"free kick, taker in the eleven", Kick::Free, true},
+        {"free kick, taker left out today", Kick::Free, false},
+        {"computer penalty, taker in the eleven", Kick::ComputerPenalty, true},
+        {"computer penalty, taker left out today", Kick::ComputerPenalty, false},
+        {"penalty at a human side, taker in the eleven", Kick::PenaltyAtAHumanSide, true},
+        {"penalty at a human side, taker left out today", Kick::PenaltyAtAHumanSide, false},
+    };
+    for (const Case &c : cases) {
+        SetUpSmallMatch();
+        TLineup &home = Lineups[0];
+        TTeam &club = Teams[static_cast<std::size_t>(RoundMatches[1].HomeTeam)];
+        // A centre-back of the club in neither the eleven nor the bench, still marked on the pitch from
+        // his last match.
+        const int32_t leftOut = 12;
+        ASSERT_EQ(SlotOfPlayer(home, leftOut), 0);
+        ASSERT_EQ(std::count(home.Bench.begin(), home.Bench.end(), leftOut), 0);
+        Players[leftOut].OnPitch = 1;
+        const int32_t stored = c.takerInLineup ? home.Players[4] : leftOut;
+        club.SetPieceTaker = stored;
+        // Slot 6 drawn when the stored taker cannot kick, then the kick goes in against a weak keeper.
+        ScriptedRandom script{5, 0};
+        int32_t taker = -1;
+        if (c.kick == Kick::Free) taker = FreeKick(home, 10).Taker;
+        if (c.kick == Kick::ComputerPenalty) taker = ComputerPenalty(home, 10, -1).Taker;
+        if (c.kick == Kick::PenaltyAtAHumanSide) taker = ComputerKickerAgainstHuman(RoundMatches[1].HomeTeam, home);
+        // A free kick draws the stand-in and keeps him; a penalty goes to the last outfield player.
+        const int32_t standIn = c.kick == Kick::Free ? home.Players[6] : home.Players[10];
+        EXPECT_EQ(taker, c.takerInLineup ? stored : standIn) << c.what;
+        const bool storesStandIn = c.kick == Kick::Free && !c.takerInLineup;
+        EXPECT_EQ(club.SetPieceTaker, storesStandIn ? standIn : stored) << c.what;
     }
 }
 
