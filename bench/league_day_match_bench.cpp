@@ -47,14 +47,13 @@ void BuildLeagueWorld() {
 
 // One section of 40 matches set up from the day's line-ups, played, and its games and ratings kept.
 void PlaySectionOf(int firstMatch) {
-    ResetSectionTables();
-    for (int32_t k = 1; k <= MaxRoundMatches; ++k) {
-        const int32_t home = 2 * (firstMatch + k - 1);
-        SetUpMatchSlot(k, home, home + 1);
-        RoundMatches[static_cast<std::size_t>(k)].Competition = Teams[static_cast<std::size_t>(home)].Division;
+    THeadlessFixture fixtures[MaxRoundMatches];
+    for (int32_t k = 0; k < MaxRoundMatches; ++k) fixtures[k] = {2 * (firstMatch + k), 2 * (firstMatch + k) + 1};
+    SetUpSectionOfTodaysLineups(fixtures);
+    for (int32_t k = 1; k <= RoundMatchCount; ++k) {
+        jogos &match = RoundMatches[static_cast<std::size_t>(k)];
+        match.Competition = Teams[static_cast<std::size_t>(match.HomeTeam)].Division;
     }
-    RoundMatchCount = MaxRoundMatches;
-    CopyLineupsIntoSlots();
     PlaySection();
     for (int32_t k = 1; k <= RoundMatchCount; ++k) {
         MatchReports.emplace_back();

@@ -92,6 +92,17 @@ int32_t GetPositionSortKey(int32_t player) {
     return keys[p->Position][p->Role];
 }
 
+int32_t StartTodaysLineup(int32_t club) {
+    TTeam *team = RowAt(Teams, club);
+    if (!team) return -1;
+    Lineups.push_back(TLineup{});
+    team->LineupIndex = static_cast<int32_t>(Lineups.size()) - 1;
+    // A player left out today (banned, injured, not picked) must not keep the mark of his last match:
+    // the engine reads it as standing on today's pitch.
+    ForEachPlayerOfTeam(club, [](int32_t player) { Players[static_cast<std::size_t>(player)].OnPitch = 0; });
+    return team->LineupIndex;
+}
+
 void PutPlayerInLineup(int32_t club, int32_t player, int32_t slot) {
     if (slot < 1 || slot > StarterCount) return;
     const TTeam *team = RowAt(Teams, club);

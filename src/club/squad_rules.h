@@ -1,7 +1,7 @@
 #pragma once
 // The player rules that the squad screens and the computer's line-ups share: who is available
 // today, the tactical role and display key of a player, the club's set-piece taker and designated
-// player, and putting a player into today's line-up.
+// player, and starting today's line-up and putting a player into it.
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +18,10 @@ void CountAvailablePlayers(int32_t club);
 int32_t DerivePlayerRole(int32_t player);
 // Display and sort key 0..11 from position group and role.
 int32_t GetPositionSortKey(int32_t player);
+// Appends an empty line-up of today for the club, stores its row in TTeam.LineupIndex and takes the
+// whole squad off the pitch, so that only the players put into this line-up stand on it; -1 for no
+// club.
+int32_t StartTodaysLineup(int32_t club);
 // Puts the player into slot 1..11 of the club's line-up of today and takes him off its bench.
 void PutPlayerInLineup(int32_t club, int32_t player, int32_t slot);
 // Sets the club's TTeam.SetPieceTaker from its regular starters; unchanged when it has none.

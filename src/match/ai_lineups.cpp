@@ -81,7 +81,6 @@ void GatherCandidates(int32_t team) {
         TPlayer &p = Players[static_cast<std::size_t>(index)];
         if (!IsAvailableToday(index)) return;
         p.Role = DerivePlayerRole(index);
-        p.OnPitch = 0;
         if (p.Energy < ExhaustedEnergy) p.Energy = 30 + Random(10);
         const int32_t half = static_cast<int32_t>(RoundRatio(p.Strength, 2));
         TAiCandidate c;
@@ -189,11 +188,7 @@ int32_t PickCandidate(const TZoneRequirement &requirement, int32_t code) {
 }
 
 void BuildAiLineup(int32_t team) {
-    TTeam *t = TeamRecord(team);
-    if (!t) return;
-    Lineups.push_back(TLineup{});
-    const int32_t row = static_cast<int32_t>(Lineups.size()) - 1;
-    t->LineupIndex = row;
+    if (StartTodaysLineup(team) < 0) return;
     CountAvailablePlayers(team);
     GatherCandidates(team);
     FillFormation(team, Lineups.back());

@@ -14,6 +14,17 @@ inline bool IsOnPitch(int32_t player) {
     const TPlayer *p = PlayerRecord(player);
     return p && p->OnPitch == 1;
 }
+// The slot 1..11 of the line-up that holds the player; 0 when none.
+inline int SlotOfPlayer(const TLineup &lineup, int32_t player) {
+    for (int slot = 1; slot <= StarterCount; ++slot)
+        if (lineup.Players[slot] == player) return slot;
+    return 0;
+}
+// True when the player stands in the line-up and on the pitch. A player named from outside the
+// line-up (a club's stored taker) needs both: OnPitch alone may be left over from his last match.
+inline bool IsOnPitchIn(const TLineup &lineup, int32_t player) {
+    return player > 0 && SlotOfPlayer(lineup, player) != 0 && IsOnPitch(player);
+}
 // The line-up row of index, or nullptr.
 inline TLineup *LineupRow(int32_t row) { return RowAt(Lineups, row); }
 // The team record of index, or nullptr.
@@ -43,10 +54,4 @@ inline int32_t &SideGoals(jogos &match, int32_t side) {
 }
 inline int32_t SideGoals(const jogos &match, int32_t side) {
     return side == HomeSide ? match.HomeGoals : match.AwayGoals;
-}
-// The slot 1..11 of the line-up that holds the player; 0 when none.
-inline int SlotOfPlayer(const TLineup &lineup, int32_t player) {
-    for (int slot = 1; slot <= StarterCount; ++slot)
-        if (lineup.Players[slot] == player) return slot;
-    return 0;
 }

@@ -6,6 +6,7 @@
 #include "match/engine_state.h"
 #include "match/incident_players.h"
 #include "match/match_prompts.h"
+#include "match/pitch.h"
 #include "match/position_codes.h"
 #include "match/set_pieces.h"
 #include "state/interaction.h"
@@ -96,12 +97,14 @@ std::vector<int32_t> InjurySubstituteCandidates(const TLineup &lineup, int32_t i
 }
 
 TSubstitution InjuryCheck(TLineup &lineup, int32_t zone, int32_t slot) {
-    const int32_t player = ChooseIncidentPlayer(lineup, zone);
+    jogos &match = RoundMatches.at(static_cast<std::size_t>(slot));
+    const int32_t side = &lineup == LineupRow(match.HomeLineup) ? HomeSide : AwaySide;
+    // The zone rows name the squares of a side's own half first, so the ball's zone is read as the
+    // fouled side sees it: a foul near the home goal hurts an away forward, not an away full-back.
+    const int32_t player = ChooseIncidentPlayer(lineup, MirrorZone(zone, side));
     const TPlayer *p = PlayerRecord(player);
     if (!p || Random(InjuryOdds(p->Energy)) != 1) return {};
     TakeOffPitch(lineup, player);
-    jogos &match = RoundMatches.at(static_cast<std::size_t>(slot));
-    const int32_t side = &lineup == LineupRow(match.HomeLineup) ? HomeSide : AwaySide;
     int32_t substitute = -1;
     if (SubsLeft(match, side) > 0) {
         if (!IsHumanTeam(SideTeam(match, side)) || InstantSimulation)

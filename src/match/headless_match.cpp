@@ -10,6 +10,11 @@
 namespace {
 constexpr int32_t NormalTimeTicks = 182;
 constexpr int32_t LatestTick = 190;
+
+// A section holds as many matches as the round has slots; the rest wait for the next one.
+std::span<const THeadlessFixture> FirstSection(std::span<const THeadlessFixture> fixtures) {
+    return fixtures.first(std::min<std::size_t>(fixtures.size(), MaxRoundMatches));
+}
 }  // namespace
 
 void SetUpMatchSlot(int32_t slot, int32_t home, int32_t away) {
@@ -44,16 +49,22 @@ void CopyLineupsIntoSlots() {
     }
 }
 
+void SetUpSectionOfTodaysLineups(std::span<const THeadlessFixture> fixtures) {
+    ResetSectionTables();
+    const std::span<const THeadlessFixture> section = FirstSection(fixtures);
+    for (std::size_t k = 0; k < section.size(); ++k)
+        SetUpMatchSlot(static_cast<int32_t>(k) + 1, section[k].Home, section[k].Away);
+    RoundMatchCount = static_cast<int32_t>(section.size());
+    CopyLineupsIntoSlots();
+}
+
 void SetUpHeadlessSection(std::span<const THeadlessFixture> fixtures) {
     ResetRoundTables();
-    const int32_t count = static_cast<int32_t>(std::min<std::size_t>(fixtures.size(), MaxRoundMatches));
-    for (int32_t k = 0; k < count; ++k) {
-        BuildAiLineup(fixtures[static_cast<std::size_t>(k)].Home);
-        BuildAiLineup(fixtures[static_cast<std::size_t>(k)].Away);
-        SetUpMatchSlot(k + 1, fixtures[static_cast<std::size_t>(k)].Home, fixtures[static_cast<std::size_t>(k)].Away);
+    for (const THeadlessFixture &f : FirstSection(fixtures)) {
+        BuildAiLineup(f.Home);
+        BuildAiLineup(f.Away);
     }
-    RoundMatchCount = count;
-    CopyLineupsIntoSlots();
+    SetUpSectionOfTodaysLineups(fixtures);
 }
 
 void PlaySection() {

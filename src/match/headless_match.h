@@ -15,6 +15,9 @@ struct THeadlessFixture {
 // Empties the match-day tables and sets the fixtures up in slots 1..n with fresh computer line-ups
 // (human clubs included) and their zone strengths, the line-ups copied into the slots.
 void SetUpHeadlessSection(std::span<const THeadlessFixture> fixtures);
+// Empties the section tables and sets the fixtures up in slots 1..n from the line-ups the teams
+// were given today (SelectAiLineups), the line-ups copied into the slots.
+void SetUpSectionOfTodaysLineups(std::span<const THeadlessFixture> fixtures);
 // Fills match slot `slot` for two teams whose line-ups of today are built, as the round set-up does.
 void SetUpMatchSlot(int32_t slot, int32_t home, int32_t away);
 // Copies the starting elevens and their codes of every slot's line-ups into the slot.

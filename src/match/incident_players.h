@@ -18,5 +18,6 @@ constexpr int32_t IncidentAnyZone = -1;
 int32_t OnPitchPlayerAtCode(const TLineup &lineup, int32_t code);
 // The scorer of a goal (ScorerNormal) or of an own goal (ScorerOwnGoal) in that line-up; -1 none.
 int32_t ChooseScorer(const TLineup &lineup, int32_t mode);
-// The player of a card (row IncidentAnyZone) or of an injury (row the ball's zone); -1 none.
+// The player of a card (row IncidentAnyZone) or of an injury (row the ball's zone as the line-up's
+// side sees it); -1 none.
 int32_t ChooseIncidentPlayer(const TLineup &lineup, int32_t row);

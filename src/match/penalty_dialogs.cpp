@@ -100,7 +100,7 @@ int32_t KeeperFacingComputerKick(const TLineup &defending) {
 
 int32_t ComputerKickerAgainstHuman(int32_t team, const TLineup &lineup) {
     const TTeam *t = TeamRecord(team);
-    if (t && IsOnPitch(t->SetPieceTaker)) return t->SetPieceTaker;
+    if (t && IsOnPitchIn(lineup, t->SetPieceTaker)) return t->SetPieceTaker;
     return LastOutfieldOnPitch(lineup);
 }
 

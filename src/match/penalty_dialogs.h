@@ -15,8 +15,8 @@ std::vector<int32_t> PenaltyKickerCandidates(const TLineup &lineup);
 int32_t KeeperFacingHumanKick(const TLineup &defending);
 // The keeper a computer kicker faces: whoever holds slot 11, on the pitch or not, else as above.
 int32_t KeeperFacingComputerKick(const TLineup &defending);
-// The computer's kicker against a human side: its set-piece taker while he is on the pitch, else
-// the last outfield player on it.
+// The computer's kicker against a human side: its set-piece taker while he is on the pitch in the
+// kicking line-up, else the last outfield player on it.
 int32_t ComputerKickerAgainstHuman(int32_t team, const TLineup &lineup);
 // The dialogs' own chance of the kick, from both players' traits; draws once.
 bool DialogPenaltyScores(int32_t taker, int32_t keeper);

@@ -24,13 +24,12 @@ void Book(TCardDecision &card, TLineup &lineup) {
     }
 }
 
-// The club's set-piece taker while he is on the pitch (and, when asked, still of the club).
-int32_t StoredTaker(int32_t club, bool mustBeOfClub) {
+// The club's set-piece taker while he is on the pitch in this line-up and still of the club.
+int32_t StoredTaker(const TLineup &lineup, int32_t club) {
     const TTeam *team = TeamRecord(club);
     if (!team) return -1;
     const int32_t taker = team->SetPieceTaker;
-    const TPlayer *p = PlayerRecord(taker);
-    if (!p || p->OnPitch != 1 || (mustBeOfClub && p->Team != club)) return -1;
+    if (!IsOnPitchIn(lineup, taker) || PlayerRecord(taker)->Team != club) return -1;
     return taker;
 }
 
@@ -86,7 +85,7 @@ int32_t LastOutfieldOnPitch(const TLineup &lineup) {
 
 TKick FreeKick(TLineup &lineup, int32_t goalkeeperValue) {
     const int32_t club = KickingClub(lineup);
-    int32_t taker = StoredTaker(club, true);
+    int32_t taker = StoredTaker(lineup, club);
     if (taker <= 0) {
         // One of slots 1..10 at random; a drawn slot without a player on the pitch passes the kick
         // to the last outfield player still on it.
@@ -99,7 +98,7 @@ TKick FreeKick(TLineup &lineup, int32_t goalkeeperValue) {
 }
 
 TKick ComputerPenalty(TLineup &lineup, int32_t goalkeeperValue, int32_t forcedTaker) {
-    int32_t taker = StoredTaker(KickingClub(lineup), true);
+    int32_t taker = StoredTaker(lineup, KickingClub(lineup));
     if (taker <= 0) taker = LastOutfieldOnPitch(lineup);
     if (forcedTaker > 0) taker = forcedTaker;
     return Kick(taker, goalkeeperValue, PenaltyChanceStrong, PenaltyChanceWeak);

@@ -87,9 +87,7 @@ void FillSixteenClubCup(DrawList &a, const TLeague &l, int slots) {
     if (GameState.LeagueFormat != 2) AddNonHuman(a, l, 2, slots);
 }
 
-void RemoveCup(int league) {
-    std::erase_if(Fixtures, [league](const TFixture &f) { return f.Kind == 2 && f.Region == league; });
-}
+void RemoveCup(int league) { RemoveFixtures(2, league); }
 
 void WriteTie(std::size_t at, int32_t home, int32_t away) {
     Fixtures[at].HomeTeam = home;

@@ -4,9 +4,10 @@
 // scheduled and keeps for the season (kind, round, leg, region, date); the teams and goals that
 // draws and results write later are always read from Fixtures itself.
 //
-// The index notices appends and a replaced or shrunk list by itself; whoever rewrites the key fields
-// of existing entries in place, or swaps in another list of the same size, calls
-// InvalidateFixtureIndex (the calendar rebuild after a load does).
+// The index notices appends and a replaced list by itself. Whoever removes entries (fixtures.h does
+// for the game), rewrites the key fields of existing entries in place, or swaps in another list of
+// the same size, calls InvalidateFixtureIndex (the calendar rebuild after a load does): a removal is
+// noticed by the length only until appends bring the list back to it.
 #include <vector>
 
 // Forgets the index; the next look-up rebuilds it.

@@ -20,14 +20,27 @@ TFixture MakeFixture(int home, int away, int round, int kind, int region, int le
 
 void PutFixture(int count, int home, int away, int round, int kind, int region, int leg, int slot) {
     if (count < 1) return;
+    const bool shrinks = static_cast<std::size_t>(count) < Fixtures.size();
     Fixtures.resize(static_cast<std::size_t>(count));
     Fixtures.back() = MakeFixture(home, away, round, kind, region, leg, slot);
+    if (shrinks) InvalidateFixtureIndex();
 }
 
 void AddFixture(int home, int away, int round, int kind, int region, int leg, int slot, double date) {
     TFixture fixture = MakeFixture(home, away, round, kind, region, leg, slot);
     fixture.Date = date;
     Fixtures.push_back(fixture);
+}
+
+void RemoveFixtures(int kind, int region) {
+    std::erase_if(Fixtures, [kind, region](const TFixture &f) { return f.Kind == kind && f.Region == region; });
+    // The index notices a shorter list only until appends bring it back to its old length.
+    InvalidateFixtureIndex();
+}
+
+void ClearFixtures() {
+    Fixtures.clear();
+    InvalidateFixtureIndex();
 }
 
 int FindFixture(int region, int kind, int round) { return IndexedFirstFixture(region, kind, round); }

@@ -12,6 +12,11 @@ struct FixtureScore {
 void PutFixture(int count, int home, int away, int round, int kind, int region, int leg, int slot);
 // Appends one entry with a date (the friendly planner adds kind 0 with round, region, leg, slot -1).
 void AddFixture(int home, int away, int round, int kind, int region, int leg, int slot, double date);
+// Removes every entry of that kind and region (a cup that is not played). Every removal from Fixtures
+// (this, ClearFixtures, a shorter PutFixture) tells the look-up index, since the entries behind it move.
+void RemoveFixtures(int kind, int region);
+// Empties Fixtures (a new season's schedule).
+void ClearFixtures();
 // The first entry of a competition stage: that region (league row or zone), kind and round.
 int FindFixture(int region, int kind, int round);
 // The first entry of a competition stage with that leg (for kind 2 the tie number).

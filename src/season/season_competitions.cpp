@@ -4,6 +4,7 @@
 #include "season/competition_schedule.h"
 #include "season/continental_draws.h"
 #include "season/cup_draws.h"
+#include "season/fixtures.h"
 #include "season/national_tournaments.h"
 #include "state/tables.h"
 
@@ -27,7 +28,7 @@ void ForEachLeague(void (*step)(int)) {
 }  // namespace
 
 void StartSeasonCompetitions() {
-    Fixtures.clear();
+    ClearFixtures();
     SetUpNationalTournamentOfTheYear();
     BuildSeasonCalendar();
     ForEachLeague([](int league) { ScheduleCompetition(1, league); });

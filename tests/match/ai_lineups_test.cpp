@@ -71,6 +71,22 @@ TEST(AiLineups, NeverPicksAPlayerWhoIsOutAndFillsElevenAndSeven) {
     }
 }
 
+TEST(AiLineups, OnlyTheElevenPickedStandOnThePitchWhoeverPlayedLastTime) {
+    const int32_t club = BuildTwoClubWorld();
+    // Players 1..22 of the first club all played the last match; three of them are out today.
+    for (std::size_t p = 1; p < Players.size(); ++p) Players[p].OnPitch = 1;
+    Players[2].InjuredUntil = WorldDate + 1;
+    Players[9].SuspensionGames[1] = 1;
+    Players[15].YellowCards[1] = 3;
+    SeedRandom(7);
+    SelectAiLineups();
+    const TLineup &l = Lineups[static_cast<std::size_t>(Teams[static_cast<std::size_t>(club)].LineupIndex)];
+    const std::set<int32_t> starters(l.Players.begin(), l.Players.end());
+    ASSERT_EQ(starters.size(), 11u);
+    for (int32_t p = 1; p <= 22; ++p)
+        EXPECT_EQ(Players[static_cast<std::size_t>(p)].OnPitch, starters.count(p)) << "player " << p;
+}
+
 TEST(AiLineups, ASquadOfTwelveFillsTheElevenAndOneBenchPlace) {
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         BuildClubWorld(1);

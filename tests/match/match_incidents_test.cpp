@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "match/engine_access.h"
 #include "match/engine_state.h"
 #include "match/match_prompts.h"
 #include "match/match_tick.h"
+#include "match/penalty_dialogs.h"
 #include "match/player_ratings.h"
 #include "match/set_pieces.h"
 #include "state/interaction.h"
@@ -89,6 +91,7 @@ TEST(MatchIncidents, AnInjuredPlayerIsReplacedWhileSubstitutionsAreLeft) {
     for (const int32_t subsLeft : {0, 3}) {
         SetUpSmallMatch();
         jogos &m = AwayFouledAt(StateCardShown);
+        m.BallZone = 8;  // the away side's own zone 5
         m.AwaySubsLeft = subsLeft;
         TLineup &away = Lineups[1];
         const int32_t injured = away.Players[3];  // code 11, first of row 5 from entry 1
@@ -250,6 +253,78 @@ TEST(MatchIncidents, FreeKickTakers) {
     }
 }
 
+TEST(MatchIncidents, ASetPieceTakerOutsideTheLineupNeverKicks) {
+    enum class Kick { Free, ComputerPenalty, PenaltyAtAHumanSide };
+    struct Case {
+        const char *what;
+        Kick kick;
+        bool takerInLineup;
+    };
+    const Case cases[] = {
+        {"free kick, taker in the eleven", Kick::Free, true},
+        {"free kick, taker left out today", Kick::Free, false},
+        {"computer penalty, taker in the eleven", Kick::ComputerPenalty, true},
+        {"computer penalty, taker left out today", Kick::ComputerPenalty, false},
+        {"penalty at a human side, taker in the eleven", Kick::PenaltyAtAHumanSide, true},
+        {"penalty at a human side, taker left out today", Kick::PenaltyAtAHumanSide, false},
+    };
+    for (const Case &c : cases) {
+        SetUpSmallMatch();
+        TLineup &home = Lineups[0];
+        TTeam &club = Teams[static_cast<std::size_t>(RoundMatches[1].HomeTeam)];
+        // A centre-back of the club in neither the eleven nor the bench, still marked on the pitch from
+        // his last match.
+        const int32_t leftOut = 12;
+        ASSERT_EQ(SlotOfPlayer(home, leftOut), 0);
+        ASSERT_EQ(std::count(home.Bench.begin(), home.Bench.end(), leftOut), 0);
+        Players[leftOut].OnPitch = 1;
+        const int32_t stored = c.takerInLineup ? home.Players[4] : leftOut;
+        club.SetPieceTaker = stored;
+        // Slot 6 drawn when the stored taker cannot kick, then the kick goes in against a weak keeper.
+        ScriptedRandom script{5, 0};
+        int32_t taker = -1;
+        if (c.kick == Kick::Free) taker = FreeKick(home, 10).Taker;
+        if (c.kick == Kick::ComputerPenalty) taker = ComputerPenalty(home, 10, -1).Taker;
+        if (c.kick == Kick::PenaltyAtAHumanSide) taker = ComputerKickerAgainstHuman(RoundMatches[1].HomeTeam, home);
+        // A free kick draws the stand-in and keeps him; a penalty goes to the last outfield player.
+        const int32_t standIn = c.kick == Kick::Free ? home.Players[6] : home.Players[10];
+        EXPECT_EQ(taker, c.takerInLineup ? stored : standIn) << c.what;
+        const bool storesStandIn = c.kick == Kick::Free && !c.takerInLineup;
+        EXPECT_EQ(club.SetPieceTaker, storesStandIn ? standIn : stored) << c.what;
+    }
+}
+
+TEST(MatchIncidents, AnInjuryFallsOnTheSquaresOfTheBallsZoneAsTheFouledSideSeesIt) {
+    // Both sides in a 4-4-2: code 24 (slot 2) leads its attacking row 11, code 6 (slot 9) its own goal
+    // row 2, code 16 (slot 6) its row 4 and code 14 (slot 5) its row 9.
+    struct Case {
+        int32_t side;
+        int32_t ballZone;  // numbered from the home side
+        int slot;
+    };
+    const Case cases[] = {
+        {1, 11, 2}, {2, 2, 2},  // at the opponent's goal: a forward
+        {1, 2, 9},  {2, 11, 9},  // at the own goal: a centre-back
+        {1, 4, 6},  {2, 9, 6},  {1, 9, 5}, {2, 4, 5},
+    };
+    for (const Case &c : cases) {
+        SetUpSmallMatch();
+        jogos &m = RoundMatches[1];
+        m.Possessor = c.side;
+        m.BallZone = c.ballZone;
+        m.EngineState = StateCardShown;
+        m.Tick = 49;
+        const int32_t hurt = Lineups[static_cast<std::size_t>(c.side - 1)].Players[c.slot];
+        ScriptedRandom script{0, 0, 1};  // the row from its first entry, not the keeper, hurt
+        PlayMatchTick(1);
+        ASSERT_FALSE(DayEvents.empty()) << "side " << c.side << ", zone " << c.ballZone;
+        EXPECT_EQ(DayEvents[0].Kind, EventInjury);
+        EXPECT_EQ(DayEvents[0].Team, c.side == 1 ? m.HomeTeam : m.AwayTeam);
+        EXPECT_EQ(DayEvents[0].Player, hurt) << "side " << c.side << ", zone " << c.ballZone;
+        ExpectConsistent();
+    }
+}
+
 namespace {
 // A coach who takes the first substitute the injury dialog offers, and remembers the offer.
 class InjuryCoach : public AutomaticMatchPrompts {
@@ -279,7 +354,7 @@ TEST(MatchIncidents, AnInjuredPlayerOfAWatchedHumanSide) {
     for (const Case &c : cases) {
         SetUpSmallMatch();
         jogos &m = AwayFouledAt(StateCardShown);
-        m.BallZone = c.keeper ? 2 : 5;  // the away side's keeper stands in row 2 of the home numbering
+        m.BallZone = c.keeper ? 11 : 8;  // the away side's own zones 2 (its goal) and 5
         TLineup &away = Lineups[1];
         Teams[static_cast<std::size_t>(m.AwayTeam)].Human = 1;
         if (c.emptyBench) away.Bench = {};

@@ -137,11 +137,7 @@ TEST(NationalCupDraw, WhoIsDrawnIntoWhichList) {
 }
 
 TEST(NationalCupDraw, ACupThatCannotBeFilledIsNotPlayed) {
-    // Three 10-club divisions and nobody outside them: list B holds 14 clubs.
-    StartSeasonWorld(4);
-    GameState.NationalCupsOn = 1;
-    AddLeagueCountry(97, 3);
-    AddLeagueCountry(65, 3, 2);
+    StartWorldWithAnUnfillableCup();
     ScheduleAndDraw();
     EXPECT_EQ(FindFixture(0, 2, 1), -1);
     EXPECT_EQ(FindFixture(0, 2, 5), -1);

@@ -5,6 +5,7 @@
 
 #include "season/calendar.h"
 #include "season/competition_schedule.h"
+#include "season/cup_draws.h"
 #include "season/fixture_index.h"
 #include "season/fixtures.h"
 #include "season/season_competitions.h"
@@ -83,6 +84,23 @@ TEST(FixtureLookups, FollowAppendsInPlaceDrawsAndAListFilledAgain) {
     EXPECT_EQ(Fixtures[2].HomeTeam, 1);
     EXPECT_EQ(Fixtures[2].Date, 0);
     ExpectLookupsMatchAScan();
+}
+
+TEST(FixtureLookups, FollowACupRemovedFromTheMiddleOfTheList) {
+    StartWorldWithAnUnfillableCup();
+    BuildSeasonCalendar();
+    for (int kind : {1, 2})
+        for (int league = 0; league < 2; ++league) ScheduleCompetition(kind, league);
+    const std::size_t length = Fixtures.size();
+    ExpectLookupsMatchAScan();
+    DrawNationalCup(0);
+    // Grown back to its old length in the same storage, with the same first, middle and last entries
+    // that the index looked at before the cup went, and no look-up between: only the removal itself
+    // can tell the index.
+    ScheduleCompetition(2, 1);
+    ASSERT_EQ(Fixtures.size(), length);
+    ExpectLookupsMatchAScan();
+    EXPECT_EQ(FindFixture(0, 2, 1), -1) << "the cup is not played";
 }
 
 TEST(FixtureLookups, ALegOfAStage) {

@@ -100,6 +100,13 @@ void SwitchAllCompetitionsOn() {
     GameState.EuropeanNationsCupOn = 1;
 }
 
+void StartWorldWithAnUnfillableCup() {
+    StartSeasonWorld(4);
+    GameState.NationalCupsOn = 1;
+    AddLeagueCountry(97, 3);
+    AddLeagueCountry(65, 3, 2);
+}
+
 std::vector<int> ClubsOfCountry(int country) {
     std::vector<int> clubs;
     const int count =

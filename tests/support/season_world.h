@@ -19,6 +19,10 @@ int AddNationalTeam(int country, int level);
 void AddAllNationalTeams();
 // Switches on the national cups, both continental cups and the three national-team tournaments.
 void SwitchAllCompetitionsOn();
+// A world of 10-club divisions with the national cups on: league 0 (country 97) has three full
+// divisions and nobody outside them, so its cup cannot be filled (list B holds 14 clubs); league 1
+// (country 65) has two clubs more and plays its cup.
+void StartWorldWithAnUnfillableCup();
 // The clubs of the country in team-index order.
 std::vector<int> ClubsOfCountry(int country);
 // Makes a club human-managed and counts it among the human clubs.

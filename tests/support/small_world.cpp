@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "club/squad_rules.h"
 #include "match/engine_state.h"
 #include "match/headless_match.h"
 #include "match/position_codes.h"
@@ -59,7 +60,8 @@ int32_t FirstUnused(int32_t team, int32_t group, std::set<int32_t> &used) {
 }  // namespace
 
 int32_t AddFormationLineup(int32_t team, int formation) {
-    TLineup lineup{};
+    const int32_t row = StartTodaysLineup(team);
+    TLineup &lineup = Lineups[static_cast<std::size_t>(row)];
     std::set<int32_t> used;
     for (int shirt = 1; shirt <= StarterCount; ++shirt) {
         const int32_t code = FormationSlots[formation][shirt];
@@ -71,9 +73,7 @@ int32_t AddFormationLineup(int32_t team, int formation) {
     for (int place = 1; place <= BenchSize; ++place)
         lineup.Bench[place] = FirstUnused(team, BenchRequirements[place].Group, used);
     ComputeZoneStrengths(lineup);
-    Lineups.push_back(lineup);
-    Teams[static_cast<std::size_t>(team)].LineupIndex = static_cast<int32_t>(Lineups.size()) - 1;
-    return Teams[static_cast<std::size_t>(team)].LineupIndex;
+    return row;
 }
 
 void SetUpSmallMatch(int homeFormation, int awayFormation, int32_t strength) {

@@ -13,9 +13,9 @@ int32_t AddPlayer(int32_t club, int32_t group, int32_t side, int32_t strength, i
 void AddStandardSquad(int32_t club, int32_t strength);
 // Clubs 0 and 1 with identical standard squads, a section simulated on the clock; returns 0.
 int32_t BuildTwoClubWorld(int32_t strength = 60);
-// Appends a line-up of the team in a formation 1..10, each square given the team's first unused
-// player of the group it asks for (in index order), the bench filled the same way; the starters
-// are put on the pitch and the zone strengths computed. Returns the line-up row.
+// Starts the team's line-up of today in a formation 1..10, each square given the team's first
+// unused player of the group it asks for (in index order), the bench filled the same way; only the
+// starters are on the pitch, and the zone strengths are computed. Returns the line-up row.
 int32_t AddFormationLineup(int32_t team, int formation);
 // The two-club world with line-ups in the given formations set up in match slot 1, not yet played.
 void SetUpSmallMatch(int homeFormation = 4, int awayFormation = 4, int32_t strength = 60);
