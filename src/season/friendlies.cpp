@@ -34,12 +34,3 @@ bool HasTeamFriendlyOn(int day, int team) {
     return CountOpenOn(day, [team](const TFriendly &f) { return f.HomeTeam == team || f.AwayTeam == team; }) >
            0;
 }
-
-void CancelFriendlies(int team) {
-    for (TFriendly &friendly : Friendlies) {
-        if (friendly.Done || (friendly.HomeTeam != team && friendly.AwayTeam != team)) continue;
-        friendly.Done = 1;
-        friendly.HomeTeam = -1;
-        friendly.AwayTeam = -1;
-    }
-}

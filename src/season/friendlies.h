@@ -10,5 +10,3 @@ int CountFriendliesToday();
 bool HasHumanFriendlyOn(int day);
 // Some open friendly on that day has the team as home or away side.
 bool HasTeamFriendlyOn(int day, int team);
-// Calls off every open friendly of the team (its human coach left): done, both sides -1.
-void CancelFriendlies(int team);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "club/friendly_cancellation.h"
 #include "season/calendar.h"
 #include "season/friendlies.h"
 #include "state/dates.h"
