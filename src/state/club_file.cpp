@@ -83,14 +83,16 @@ void SetClubFileFlags(ClubFile &club) {
     club.Header.Valid = (count.goalkeepers >= 1 && count.outfield >= 11) ? 1 : 0;
 }
 
-TeamFileWrite WriteClubFile(const std::filesystem::path &teamsFolder, ClubFile &club) {
+TeamFileWrite WriteClubFile(const std::filesystem::path &teamsFolder, ClubFile &club,
+                            FileDurability durability) {
     std::string name = Cp1252ToUtf8(club.Header.FileName.view());
     if (!LengthFits(club.Header.FileName) || !IsSafeFileName(name))
         return TeamFileWrite::UnsafeName;
     SetClubFileFlags(club);
     std::vector<uint8_t> bytes = EncodeClubFile(club);
-    return ReplaceFile(teamsFolder / (name + ".tmz"), bytes) ? TeamFileWrite::Written
-                                                             : TeamFileWrite::Failed;
+    return WriteFileReplacing(teamsFolder / (name + ".tmz"), bytes, durability)
+               ? TeamFileWrite::Written
+               : TeamFileWrite::Failed;
 }
 
 std::string ClubFileBaseName(std::string_view entryName) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/file_io.h"
 #include "state/player_slot.h"
 #include "state/record_types.h"
 #include "state/team_file_io.h"
@@ -103,7 +104,8 @@ std::vector<uint8_t> EncodeClubFile(const ClubFile &club);
 void SetClubFileFlags(ClubFile &club);
 // Sets the flags, then writes teamsFolder/<FileName>.tmz through a temporary file. A FileName that
 // is not a plain file name (empty, a path, a leading '.') is refused and nothing is written.
-TeamFileWrite WriteClubFile(const std::filesystem::path &teamsFolder, ClubFile &club);
+TeamFileWrite WriteClubFile(const std::filesystem::path &teamsFolder, ClubFile &club,
+                            FileDurability durability = FileDurability::Durable);
 
 // A folder entry's name as the loaders store it in FileName: every ".tmz" removed, Windows-1252,
 // cut to 25 characters.

@@ -76,10 +76,11 @@ void SetNationalTeamFileFlags(TNationalSquad &squad) {
 }
 
 TeamFileWrite WriteNationalTeamFile(const std::filesystem::path &nationalFolder,
-                                    TNationalSquad &squad) {
+                                    TNationalSquad &squad, FileDurability durability) {
     if (!IsCountryId(squad.Country)) return TeamFileWrite::UnsafeName;
     SetNationalTeamFileFlags(squad);
     std::vector<uint8_t> bytes = EncodeNationalTeamFile(squad);
     std::filesystem::path path = nationalFolder / (std::to_string(squad.Country) + ".s10");
-    return ReplaceFile(path, bytes) ? TeamFileWrite::Written : TeamFileWrite::Failed;
+    return WriteFileReplacing(path, bytes, durability) ? TeamFileWrite::Written
+                                                       : TeamFileWrite::Failed;
 }

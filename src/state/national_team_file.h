@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "state/file_io.h"
 #include "state/player_slot.h"
 #include "state/record_types.h"
 #include "state/team_file_io.h"
@@ -81,4 +82,5 @@ void SetNationalTeamFileFlags(TNationalSquad &squad);
 // Sets the flags, then writes nationalFolder/<Country>.s10 through a temporary file; a country
 // outside 0..201 is refused and nothing is written.
 TeamFileWrite WriteNationalTeamFile(const std::filesystem::path &nationalFolder,
-                                    TNationalSquad &squad);
+                                    TNationalSquad &squad,
+                                    FileDurability durability = FileDurability::Durable);

@@ -36,29 +36,3 @@ TeamFileFault ReadExactFile(const std::filesystem::path &path, std::size_t size,
     bytes.resize(got < size ? got : size);
     return got == size ? TeamFileFault::None : TeamFileFault::WrongSize;
 }
-
-bool ReplaceFile(const std::filesystem::path &path, std::span<const uint8_t> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char *>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-        }
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}

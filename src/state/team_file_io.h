@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reads and safe replacement writes for the club and national-team files.
+// Whole-file reads for the club and national-team files and what their codecs share (they are
+// written through WriteFileReplacing of state/file_io.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,10 +34,6 @@ enum class TeamFileWrite {
 // reads more than size + 1 bytes, so a huge stray file costs nothing.
 TeamFileFault ReadExactFile(const std::filesystem::path &path, std::size_t size,
                             std::vector<uint8_t> &bytes);
-
-// Writes the bytes to a temporary file beside `path` and renames it over `path` only once every
-// byte is written; on failure the old file stays as it was and the temporary file is removed.
-bool ReplaceFile(const std::filesystem::path &path, std::span<const uint8_t> bytes);
 
 // A club or national-team file as read: the record when fault is None, with `corrected` counting
 // the player values that were out of range and have been read as the game reads them.

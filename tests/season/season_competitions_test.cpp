@@ -17,15 +17,7 @@ struct SeasonDraws {
 
 // Three chosen countries, every competition on, in a year with club cups and the world tournament.
 SeasonDraws BuildSeason(uint64_t seed) {
-    StartSeasonWorld(2, 5, seed);
-    SwitchAllCompetitionsOn();
-    AddLeagueCountry(29, 2);
-    AddLeagueCountry(97, 2, 5);
-    AddLeagueCountry(3, 1, 3);
-    AddZoneForeignClubs();
-    AddAllNationalTeams();
-    BuildCompetitionRegistry();
-    StartSeasonCompetitions();
+    StartThreeCountrySeason(seed);
     return {Fixtures, GameState, Teams};
 }
 

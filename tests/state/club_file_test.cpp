@@ -8,6 +8,7 @@
 #include "state/club_file.h"
 #include "state/national_team_file.h"
 #include "state/random.h"
+#include "support/replacing_writes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST(ClubFile, WriteThenReadKeepsEveryByte) {
     EXPECT_EQ(onDisk[4 + 2], 10);  // the writer sets the tag whatever the record held
     EXPECT_EQ(Int32At(onDisk, 4 + 168), 0x00112233);  // background before text in a club file
     EXPECT_EQ(onDisk[188 + 1100 + 3], 77);  // slot 4 of the Spare column
-    EXPECT_FALSE(std::filesystem::exists(folder / "vila_serena.tmz.tmp"));
+    EXPECT_EQ(TemporaryFilesIn(folder.path()), std::vector<std::string>{});
 
     ClubFileRead read = ReadClubFile(folder / "vila_serena.tmz");
     ASSERT_TRUE(read) << TeamFileFaultText(read.fault);

@@ -9,6 +9,7 @@
 #include "state/interaction.h"
 #include "state/random.h"
 #include "state/tables.h"
+#include "support/replacing_writes.h"
 #include "support/temp_data_root.h"
 
 namespace {
@@ -186,12 +187,15 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheEarlierFileAndSaysErrorSaving) {
     SaveGame();
     std::string earlier = ReadWholeFile(SaveFilePath("keep.s10")).value_or("");
     ASSERT_FALSE(earlier.empty());
-    // The temporary file cannot be created (a folder stands in its place), as in a read-only folder.
-    std::filesystem::create_directories(root.Path() / "sav" / "keep.s10.tmp");
+    // The disk fills up while the larger game is written.
     Players.resize(50);
-    SaveGame();
+    {
+        FileSizeLimit fullDisk(earlier.size());
+        SaveGame();
+    }
     EXPECT_EQ(port->lastMessage, u"Error saving");
     EXPECT_TRUE(ReadWholeFile(SaveFilePath("keep.s10")).value_or("") == earlier);
+    EXPECT_EQ(TemporaryFilesIn(root.Path() / "sav"), std::vector<std::string>{});
 }
 
 TEST_F(SaveFileTest, SaveAsksForANameOnlyWhenThereIsNone) {

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/paths.h"
 #include "state/settings_file.h"
+#include "support/replacing_writes.h"
 #include "support/temp_data_root.h"
 
 namespace {
@@ -256,7 +257,7 @@ TEST_F(SettingsTest, WriteSettingAddsTheSectionOrTheFileWhenAbsent) {
     WriteIni("[opcoes]");
     WriteSetting("opcoes", "opsom", "0");
     EXPECT_EQ(Ini(), "[opcoes]\nopsom=0\n");
-    EXPECT_FALSE(std::filesystem::exists(root.Path() / "quorvanel.ini.tmp"));
+    EXPECT_EQ(TemporaryFilesIn(root.Path()), std::vector<std::string>{});
 }
 
 // A value or name that would put another line into the file could plant any key (a language file
@@ -285,5 +286,5 @@ TEST_F(SettingsTest, WriteFailuresAreSwallowed) {
     EXPECT_NO_THROW(WriteSetting("opcoes", "opsom", "1"));
     EXPECT_TRUE(std::filesystem::is_directory(root.Path() / "quorvanel.ini"));
     EXPECT_EQ(ReadSetting("opcoes", "opsom"), "nofound");
-    EXPECT_FALSE(std::filesystem::exists(root.Path() / "quorvanel.ini.tmp"));
+    EXPECT_EQ(TemporaryFilesIn(root.Path()), std::vector<std::string>{});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "season/country_lists.h"
+#include "season/season_competitions.h"
 #include "state/competition_registry.h"
 #include "state/random.h"
 #include "state/tables.h"
@@ -119,4 +120,16 @@ std::vector<int> ClubsOfCountry(int country) {
 void MakeHumanClub(int team) {
     Teams[static_cast<std::size_t>(team)].Human = 1;
     GameState.HumanTeams[++GameState.HumanCount] = team;
+}
+
+void StartThreeCountrySeason(uint64_t seed) {
+    StartSeasonWorld(2, 5, seed);
+    SwitchAllCompetitionsOn();
+    AddLeagueCountry(29, 2);
+    AddLeagueCountry(97, 2, 5);
+    AddLeagueCountry(3, 1, 3);
+    AddZoneForeignClubs();
+    AddAllNationalTeams();
+    BuildCompetitionRegistry();
+    StartSeasonCompetitions();
 }

@@ -23,6 +23,10 @@ void SwitchAllCompetitionsOn();
 // divisions and nobody outside them, so its cup cannot be filled (list B holds 14 clubs); league 1
 // (country 65) has two clubs more and plays its cup.
 void StartWorldWithAnUnfillableCup();
+// Three chosen countries (two of two divisions, one of one, some clubs without a division), the
+// foreign clubs of the zones and every national team, every competition on, the competitions of
+// season 5 (club cups and the world tournament) started.
+void StartThreeCountrySeason(uint64_t seed);
 // The clubs of the country in team-index order.
 std::vector<int> ClubsOfCountry(int country);
 // Makes a club human-managed and counts it among the human clubs.

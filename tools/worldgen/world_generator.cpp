@@ -13,6 +13,7 @@
 #include "nations.h"
 #include "squad_maker.h"
 #include "state/countries.h"
+#include "state/file_io.h"
 #include "state/random.h"
 #include "state/team_file_io.h"
 #include "world_rules.h"
@@ -123,7 +124,7 @@ void WriteLines(const fs::path &path, std::vector<std::string> lines) {
     std::string text;
     for (const std::string &line : lines) text += line + "\n";
     fs::create_directories(path.parent_path());
-    if (!ReplaceFile(path, std::span(reinterpret_cast<const uint8_t *>(text.data()), text.size())))
+    if (!WriteFileReplacing(path, text, FileDurability::Regenerable))
         throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -160,7 +161,8 @@ public:
     }
 
     void Club(ClubFile &club) {
-        if (WriteClubFile(options_.gameFolder / "teams", club) != TeamFileWrite::Written)
+        if (WriteClubFile(options_.gameFolder / "teams", club, FileDurability::Regenerable) !=
+            TeamFileWrite::Written)
             throw std::runtime_error("cannot write club " + club.Header.FileName.str());
         Record(fs::path("teams") / (club.Header.FileName.str() + ".tmz"));
         ++summary_.clubFiles;
@@ -169,8 +171,8 @@ public:
     }
 
     void National(TNationalSquad &squad) {
-        if (WriteNationalTeamFile(options_.gameFolder / "teams" / "selecoes", squad) !=
-            TeamFileWrite::Written)
+        if (WriteNationalTeamFile(options_.gameFolder / "teams" / "selecoes", squad,
+                                  FileDurability::Regenerable) != TeamFileWrite::Written)
             throw std::runtime_error("cannot write national team " + std::to_string(squad.Country));
         Record(fs::path("teams") / "selecoes" / (std::to_string(squad.Country) + ".s10"));
         ++summary_.nationalTeamFiles;
