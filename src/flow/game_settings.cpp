@@ -9,8 +9,8 @@
 #include "state/settings_file.h"
 
 namespace {
-std::optional<int32_t> ReadNumberSetting(std::string_view key) {
-    return ParseWholeNumber(ReadSetting(SettingsSection, key));
+std::optional<int32_t> ReadNumberSetting(const SettingsSnapshot &settings, std::string_view key) {
+    return ParseWholeNumber(settings.Value(SettingsSection, key));
 }
 
 // The 0/1 keys: some count any number but 0 as on, others only 1.
@@ -51,22 +51,24 @@ constexpr std::array<NumberSetting, 6> NumberSettings = {{
 constexpr std::array<std::string_view, 5> ColourKeys = {"cor0", "cor1", "cor2", "cor3", "cor4"};
 constexpr Colour FallbackRowColour = 0x0000FF;  // red
 
-int32_t ReadSpeed(std::string_view key, SpeedTable table, int32_t fallback) {
-    std::optional<int32_t> index = ReadNumberSetting(key);
+int32_t ReadSpeed(const SettingsSnapshot &settings, std::string_view key, SpeedTable table,
+                  int32_t fallback) {
+    std::optional<int32_t> index = ReadNumberSetting(settings, key);
     return index ? SpeedFromIndex(table, *index) : fallback;
 }
 
-uint8_t FlagValue(const FlagSetting &setting) {
-    std::optional<int32_t> number = ReadNumberSetting(setting.key);
+uint8_t FlagValue(const SettingsSnapshot &settings, const FlagSetting &setting) {
+    std::optional<int32_t> number = ReadNumberSetting(settings, setting.key);
     if (!number) return setting.fallback;
     return setting.rule == FlagRule::ZeroIsOff ? *number != 0 : *number == 1;
 }
 
 // The five row colours stand or fall together: one bad key turns them all red.
-void ReadPositionColours() {
+void ReadPositionColours(const SettingsSnapshot &settings) {
     std::array<Colour, 5> colours{};
     for (std::size_t i = 0; i < ColourKeys.size(); ++i) {
-        std::optional<Colour> colour = ColourFromText(ReadSetting(SettingsSection, ColourKeys[i]));
+        std::optional<Colour> colour =
+            ColourFromText(settings.Value(SettingsSection, ColourKeys[i]));
         if (!colour) {
             colours.fill(FallbackRowColour);
             break;
@@ -78,12 +80,15 @@ void ReadPositionColours() {
 }  // namespace
 
 void ReadGameSettings() {
-    GameState.MatchSpeed = ReadSpeed("opvelocidade", SpeedTable::HumanMatches, 800);
-    GameState.OtherMatchSpeed = ReadSpeed("opnhvelocidade", SpeedTable::OtherMatches, 600);
-    for (const FlagSetting &setting : FlagSettings) GameState.*setting.field = FlagValue(setting);
+    const SettingsSnapshot settings = SettingsSnapshot::Read();
+    GameState.MatchSpeed = ReadSpeed(settings, "opvelocidade", SpeedTable::HumanMatches, 800);
+    GameState.OtherMatchSpeed =
+        ReadSpeed(settings, "opnhvelocidade", SpeedTable::OtherMatches, 600);
+    for (const FlagSetting &setting : FlagSettings)
+        GameState.*setting.field = FlagValue(settings, setting);
     for (const NumberSetting &setting : NumberSettings)
-        GameState.*setting.field = ReadNumberSetting(setting.key).value_or(0);
+        GameState.*setting.field = ReadNumberSetting(settings, setting.key).value_or(0);
     // The options offer modes 0..3; a larger number means off, a negative one is kept as it is.
     if (GameState.AutoSave > 3) GameState.AutoSave = 0;
-    ReadPositionColours();
+    ReadPositionColours(settings);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -287,4 +288,47 @@ TEST_F(SettingsTest, WriteFailuresAreSwallowed) {
     EXPECT_TRUE(std::filesystem::is_directory(root.Path() / "quorvanel.ini"));
     EXPECT_EQ(ReadSetting("opcoes", "opsom"), "nofound");
     EXPECT_EQ(TemporaryFilesIn(root.Path()), std::vector<std::string>{});
+}
+
+TEST_F(SettingsTest, ANewGameReadsTheSettingsFileOnce) {
+    const std::string text = "[opcoes]\nopsom=0\n;" + std::string(100000, '-') + "\ncor0=clRed\n";
+    WriteIni(text);
+    const uint64_t before = BytesReadByThisProcess();
+    ReadGameSettings();
+    const uint64_t read = BytesReadByThisProcess() - before;
+    EXPECT_GE(read, text.size());
+    EXPECT_LT(read, 2 * text.size());
+    EXPECT_EQ(GameState.SoundOn, 0);
+}
+
+// A file beyond the cap is none of the game's, however it begins: it is refused by its size before
+// a byte of it is read, every key takes its default, and a write leaves the file as it was.
+TEST_F(SettingsTest, AnOversizedSettingsFileIsNeitherReadNorReplaced) {
+    struct Case {
+        std::uintmax_t size;
+        bool taken;
+    };
+    const Case cases[] = {{MaxSettingsFileSize, true},
+                          {MaxSettingsFileSize + 1, false},
+                          {std::uintmax_t{200} << 20, false}};
+    const std::string start = "[opcoes]\nopsom=0\nopvelocidade=5\n";
+    for (const Case &c : cases) {
+        WriteIni(start);
+        std::filesystem::resize_file(SettingsFilePath(), c.size);  // sparse after the keys
+        const uint64_t before = BytesReadByThisProcess();
+        ReadGameSettings();
+        const uint64_t read = BytesReadByThisProcess() - before;
+        EXPECT_EQ(GameState.SoundOn, c.taken ? 0 : 1) << c.size;
+        EXPECT_EQ(GameState.MatchSpeed, c.taken ? 100 : 800) << c.size;
+        if (!c.taken) {
+            EXPECT_LT(read, 4096u) << c.size;
+        }
+
+        WriteSetting("opcoes", "opsom", "1");
+        EXPECT_EQ(ReadSetting("opcoes", "opsom"), c.taken ? "1" : "nofound") << c.size;
+        EXPECT_EQ(std::filesystem::file_size(SettingsFilePath()), c.size);
+        std::string head(16, '\0');
+        std::ifstream(SettingsFilePath(), std::ios::binary).read(head.data(), 16);
+        EXPECT_EQ(head, c.taken ? "[opcoes]\nopsom=1" : "[opcoes]\nopsom=0") << c.size;
+    }
 }
