@@ -5,5 +5,3 @@
 // Adds a prize to the club's cash and to its `TFinance.Prizes` (which stops at the 32-bit limit
 // instead of wrapping). A team without a club record or a money statement gets only what it has.
 void PayPrize(int team, int64_t amount);
-// A 32-bit money sum plus an amount, held at the limits of the 32-bit range.
-int32_t SaturatingAdd(int32_t sum, int64_t amount);

@@ -1,5 +1,6 @@
 #include "club/squad_rules.h"
 
+#include "club/club_rows.h"
 #include "club/team_players.h"
 
 #include <initializer_list>
@@ -141,4 +142,16 @@ void PickDefaultDesignatedPlayer(int32_t club) {
     int32_t player = FirstOfClub(club, IsRegularStarter);
     if (player < 0) player = FirstOfClub(club, [](const TPlayer &) { return true; });
     if (player >= 0) team->DesignatedPlayer = player;
+}
+
+bool CanFieldNationalSquad(int32_t country) {
+    constexpr int32_t SquadGoalkeepers = 2, SquadOutfielders = 20;
+    const DateValue today = CurrentDate();
+    int32_t goalkeepers = 0, outfielders = 0;
+    for (std::size_t i = 1; i < Players.size(); ++i) {
+        const TPlayer &p = Players[i];
+        if (p.Nationality != country || !IsClub(p.Team) || p.InjuredUntil > today) continue;
+        ++(p.Position == 0 ? goalkeepers : outfielders);
+    }
+    return goalkeepers >= SquadGoalkeepers && outfielders >= SquadOutfielders;
 }

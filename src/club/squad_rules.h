@@ -28,3 +28,7 @@ void PutPlayerInLineup(int32_t club, int32_t player, int32_t slot);
 void PickSetPieceTaker(int32_t club);
 // Sets the club's TTeam.DesignatedPlayer; unchanged when the club has no player.
 void PickDefaultDesignatedPlayer(int32_t club);
+// True when the club players of a nationality who are not injured past today make a national
+// squad: at least 2 goalkeepers and 20 others. Free players and those already with a national
+// team are not counted, as the call-up cannot list them.
+bool CanFieldNationalSquad(int32_t country);

@@ -1,5 +1,7 @@
 #include "club/team_players.h"
 
+#include <algorithm>
+
 namespace {
 std::vector<std::vector<int32_t>> lists;
 int activeScopes = 0;
@@ -20,3 +22,13 @@ TeamPlayersScope::~TeamPlayersScope() {
 }
 
 const std::vector<std::vector<int32_t>> *ActiveTeamPlayerLists() { return activeScopes > 0 ? &lists : nullptr; }
+
+void NotePlayerTeamChange(int32_t player, int32_t from, int32_t to) {
+    if (activeScopes == 0) return;
+    const auto listOf = [](int32_t team) -> std::vector<int32_t> * {
+        return team >= 0 && static_cast<std::size_t>(team) < lists.size() ? &lists[static_cast<std::size_t>(team)]
+                                                                          : nullptr;
+    };
+    if (std::vector<int32_t> *old = listOf(from)) std::erase(*old, player);
+    if (std::vector<int32_t> *now = listOf(to)) now->insert(std::lower_bound(now->begin(), now->end(), player), player);
+}

@@ -8,8 +8,8 @@
 
 #include "state/tables.h"
 
-// Builds every team's player list for as long as it lives. Nothing may move a player to another
-// team meanwhile (the line-up selection does not).
+// Builds every team's player list for as long as it lives. A player who changes team meanwhile
+// must do so through the moves of club/player_moves.h, which keep the lists true.
 class TeamPlayersScope {
 public:
     TeamPlayersScope();
@@ -20,6 +20,10 @@ public:
 
 // The lists of the scope alive, or nullptr.
 const std::vector<std::vector<int32_t>> *ActiveTeamPlayerLists();
+
+// Keeps the lists of a living scope true to a player's move from one team to another; from -1 for
+// a player just appended, to -1 for one who leaves. Without a scope it does nothing.
+void NotePlayerTeamChange(int32_t player, int32_t from, int32_t to);
 
 // Calls visit(player index) for every player 1..last whose Team is team, in index order.
 template <class Visit>
