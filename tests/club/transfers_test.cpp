@@ -188,7 +188,9 @@ TEST(TransferPlayer, AHumanClubsFourthStarMayUpsetTheSquad) {
         EXPECT_EQ(script.Asked().empty(), c.draw < 0);
         EXPECT_EQ(Club(Buyer).Morale, c.upset ? 1 : 2) << c.starsBefore << " " << c.draw;
         ASSERT_EQ(Mails.size(), c.upset ? 1u : 0u);
-        if (c.upset) EXPECT_EQ(Mails[0].Subject, 9);
+        if (c.upset) {
+            EXPECT_EQ(Mails[0].Subject, 9);
+        }
     }
     // Morale never falls below 1.
     BuildMarketWorld(2);
