@@ -6,6 +6,7 @@
 #include "club/mail_writer.h"
 #include "state/calendar_date.h"
 #include "state/competition_registry.h"
+#include "state/money.h"
 #include "state/random.h"
 #include "state/record_sort.h"
 #include "state/tables.h"
@@ -88,7 +89,7 @@ Currency DrawStartingCash(int division) {
     };
     if (division < 0 || division > 4) return -1;
     const CashBand &band = bands[division];
-    return static_cast<Currency>(band.base + Random(band.spread)) * 10'000;
+    return UnitsToCurrency(band.base + Random(band.spread));
 }
 
 void HireCoach(int club, int coach) {

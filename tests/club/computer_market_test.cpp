@@ -54,7 +54,9 @@ TEST(ComputerMarket, AReplacementComesFromAnotherComputerClubNearHisStrengthAndP
         RecountAll();
         const int bought = BuyPlayerForPosition(Buyer, 1, 50, 100'000);
         EXPECT_EQ(bought, c.bought ? candidate : -1) << c.what;
-        if (c.bought) EXPECT_EQ(PlayerAt(candidate).Team, Buyer) << c.what;
+        if (c.bought) {
+            EXPECT_EQ(PlayerAt(candidate).Team, Buyer) << c.what;
+        }
     }
 }
 
