@@ -2,4 +2,7 @@
 
 #include "state/tables.h"
 
-DateValue CurrentDate() { return Calendar[GameState.CurrentDay].Date; }
+DateValue CurrentDate() {
+    const int day = GameState.CurrentDay;
+    return Calendar.InRange(day) ? Calendar[day].Date : 0;
+}

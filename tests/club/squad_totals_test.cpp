@@ -126,3 +126,12 @@ TEST(SquadRules, ANationalSquadNeedsTwoFitGoalkeepersAndTwentyOthersAtClubs) {
         EXPECT_EQ(CanFieldNationalSquad(Country), c.can) << c.what;
     }
 }
+
+TEST(SquadTotals, ASquadIsCountedBeforeTheCalendarExists) {
+    BuildClubWorld(1);
+    for (int k = 0; k < 3; ++k) AddWorldPlayer(0, 25);
+    GameState.CurrentDay = 0;  // as a new game counts its squads before it builds the calendar
+    RecountSquad(0);
+    EXPECT_EQ(Club(0).SquadSize, 3);
+    EXPECT_EQ(Club(0).AvailablePlayers, 3);
+}
