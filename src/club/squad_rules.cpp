@@ -45,9 +45,11 @@ int32_t ForwardRole(int32_t c1) {
 // The first player of the club in index order that passes the test; -1 when none.
 template <typename Test>
 int32_t FirstOfClub(int32_t club, Test test) {
-    for (std::size_t i = 1; i < Players.size(); ++i)
-        if (Players[i].Team == club && test(Players[i])) return static_cast<int32_t>(i);
-    return -1;
+    int32_t first = -1;
+    ForEachPlayerOfTeam(club, [&](int32_t player) {
+        if (first < 0 && test(Players[static_cast<std::size_t>(player)])) first = player;
+    });
+    return first;
 }
 
 bool IsRegularStarter(const TPlayer &p) { return p.LineupStatus == RegularStarter; }
