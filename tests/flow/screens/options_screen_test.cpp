@@ -16,10 +16,6 @@
 namespace {
 std::string Setting(const char *key) { return ReadSetting(SettingsSection, key); }
 
-void Choose(QComboBox *combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
 
 class OptionsScreenTest : public ScreenTest {
 protected:
@@ -55,6 +51,7 @@ TEST_F(OptionsScreenTest, OpensOnTheGameValuesAndWritesOnlyTheTickedBoxes) {
 
 TEST_F(OptionsScreenTest, EveryControlWritesItsKeyAndTheGameValue) {
     TForm32 options;
+    options.show();
     struct ComboCase { QComboBox *combo; int index; const char *key; } combos[] = {
         {options.ComboBox2, 2, "opsalvar"},          {options.ComboBox1, 5, "opvelocidade"},
         {options.ComboBox4, 5, "opnhvelocidade"},    {options.ComboBox3, 1, "op_verpenalty"},
@@ -62,7 +59,7 @@ TEST_F(OptionsScreenTest, EveryControlWritesItsKeyAndTheGameValue) {
         {options.combobox7, 3, "opemails"},
     };
     for (const auto &c : combos) {
-        Choose(c.combo, c.index);
+        ChooseInCombo(c.combo, c.index);
         EXPECT_EQ(Setting(c.key), std::to_string(c.index)) << c.key;
     }
     EXPECT_EQ(GameState.AutoSave, 2);

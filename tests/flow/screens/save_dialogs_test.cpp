@@ -78,7 +78,7 @@ TEST_F(SaveDialogs, SavingAGameWithoutANameAsksThroughTheDialog) {
         form.bt1->click();
         return form.result();
     });
-    script.ThenButton(QMessageBox::Ok);
+    script.ThenButton(MessageButton::Ok);
     SaveGame();
     EXPECT_EQ(script.seen, (QStringList{"TForm40", RefusalText()}));
     EXPECT_EQ(GameState.SaveName.str(), "Temporada.s10");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -105,8 +106,9 @@ TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
     };
     EXPECT_EQ(captions(), (QStringList{"New game", "Load game", "Team editor", "Exit", "Language", "Please wait..."}));
 
-    menu.comboi2->setCurrentIndex(1);
-    emit menu.comboi2->activated(1);
+    menu.show();
+    ChooseInCombo(menu.comboi2, 1);
+    EXPECT_EQ(menu.comboi2->currentIndex(), 1);
     EXPECT_EQ(captions(), (QStringList{"Novo jogo", "Carregar jogo", "Editor de times", "Sair", "Idioma", "Aguarde..."}));
     EXPECT_EQ(ReadSetting(SettingsSection, "language"), "154");
     EXPECT_EQ(LanguageId, 154);
@@ -116,6 +118,18 @@ TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
     TForm1 next;
     EXPECT_EQ(next.comboi2->currentIndex(), 1);
     EXPECT_EQ(Plain(next.labinii[1]), "Carregar jogo");
+}
+
+TEST_F(StartMenuTest, TheLanguageListDropsDownRightUnderItsCombo) {
+    TForm1 menu;
+    menu.show();
+    QTest::mouseClick(menu.comboi2, Qt::LeftButton);
+    QWidget *list = menu.comboi2->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry().topLeft(), menu.comboi2->mapToGlobal(QPoint(0, menu.comboi2->height())));
+    QTest::keyClick(menu.comboi2->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(menu.comboi2->currentIndex(), 0);
 }
 
 TEST_F(StartMenuTest, WithoutAnyLanguageFileItNamesTheFolderAndEnds) {
