@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "flow/screens/about_box.h"
 #include "flow/screens/start_menu.h"
 #include "platform/dpi_warning.h"
 #include "platform/gradient_button.h"
@@ -91,6 +92,49 @@ TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(started[i][0].value<StartMenuAction>(), expected[i]);
     EXPECT_EQ(script.seen, QStringList{"TForm21"});
     EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(StartMenuTest, WithoutAnAddressTheWebLinkIsGreyedAndDoesNothing) {
+    auto plateColour = [](const TForm1 &menu) { return menu.Image2->pixmap().toImage().pixelColor(150, 337); };
+    TForm1 withAddress;
+    QColor lit = plateColour(withAddress);
+    for (const char *address : {"", "quorvanel.example", "file:///etc/passwd"}) {
+        WriteSetting(SettingsSection, "site", address);
+        DialogScript script;
+        opened.clear();
+        TForm1 menu;
+        menu.show();
+        QSignalSpy started(&menu, &TForm1::actionStarted);
+        QPoint link(100, 336);
+        QTest::mouseMove(menu.Image2, link);
+        EXPECT_EQ(menu.Image2->cursor().shape(), Qt::ArrowCursor) << address;
+        QTest::mouseClick(menu.Image2, Qt::LeftButton, {}, link);
+        EXPECT_EQ(started.count(), 0) << address;
+        EXPECT_TRUE(opened.isEmpty()) << address;
+        QColor greyed = plateColour(menu);
+        EXPECT_EQ(greyed.red(), greyed.blue()) << address;
+        EXPECT_LT(greyed.lightness(), lit.lightness()) << address;
+        // The rest of the picture is as it was.
+        EXPECT_EQ(menu.Image2->pixmap().toImage().pixelColor(300, 100), withAddress.Image2->pixmap().toImage().pixelColor(300, 100));
+    }
+}
+
+TEST_F(StartMenuTest, TheAboutBoxLinkOpensOnlyAnAddressThatIsSet) {
+    struct Case { const char *address; bool opens; QString shown; } cases[] = {
+        {"https://quorvanel.example/2010", true, "https://quorvanel.example/2010"},
+        {"", false, "Quorvanel online"},
+        {"quorvanel.example", false, "Quorvanel online"},
+    };
+    for (const Case &c : cases) {
+        WriteSetting(SettingsSection, "site", c.address);
+        opened.clear();
+        TForm45 about;
+        about.show();
+        EXPECT_EQ(Plain(about.Label4), c.shown) << c.address;
+        EXPECT_EQ(about.Label4->isEnabled(), c.opens) << c.address;
+        QTest::mouseClick(about.Label4, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(opened, c.opens ? QStringList{c.address} : QStringList()) << c.address;
+    }
 }
 
 TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
