@@ -16,6 +16,9 @@
 namespace {
 std::string Setting(const char *key) { return ReadSetting(SettingsSection, key); }
 
+// A click on the box's tick square.
+void Tick(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+
 
 class OptionsScreenTest : public ScreenTest {
 protected:
@@ -79,13 +82,13 @@ TEST_F(OptionsScreenTest, EveryControlWritesItsKeyAndTheGameValue) {
     };
     for (const auto &c : checks) {
         bool before = c.box->isChecked();
-        c.box->click();
+        Tick(c.box);
         EXPECT_EQ(Setting(c.key), before ? "0" : "1") << c.key;
-        c.box->click();
+        Tick(c.box);
         EXPECT_EQ(Setting(c.key), before ? "1" : "0") << c.key;
     }
-    options.ckcontrato->click();
-    options.CheckBox1->click();
+    Tick(options.ckcontrato);
+    Tick(options.CheckBox1);
     EXPECT_EQ(GameState.AutoRenewContracts, 1);
     EXPECT_EQ(GameState.ContinuousMinutes, 1);
 }
@@ -121,13 +124,14 @@ TEST_F(OptionsScreenTest, ClosingWithAutosaveInAGameNeverSavedAsksForANameAndSav
         DialogScript script;
         script.Then([](QDialog &dialog) {
             auto &form = dynamic_cast<TForm40 &>(dialog);
-            form.Edit1->setText("auto");
-            form.bt1->click();
+            form.show();
+            QTest::keyClicks(form.Edit1, "auto");
+            QTest::mouseClick(form.bt1, Qt::LeftButton);
             return form.result();
         });
         TForm32 options;
         options.show();
-        options.XiButton2->click();
+        QTest::mouseClick(options.XiButton2, Qt::LeftButton);
         EXPECT_FALSE(options.isVisible());
         EXPECT_EQ(script.seen, c.asks ? QStringList{"TForm40"} : QStringList()) << c.autosave;
         EXPECT_EQ(GameState.SaveName.str(), c.asks ? "auto.s10" : "") << c.autosave;
@@ -136,7 +140,8 @@ TEST_F(OptionsScreenTest, ClosingWithAutosaveInAGameNeverSavedAsksForANameAndSav
     // With a save name already there, closing saves nothing.
     DialogScript script;
     TForm32 options;
-    options.XiButton2->click();
+    options.show();
+    QTest::mouseClick(options.XiButton2, Qt::LeftButton);
     EXPECT_TRUE(script.seen.isEmpty());
 }
 

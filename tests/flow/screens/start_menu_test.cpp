@@ -194,7 +194,7 @@ TEST(DpiWarning, ShownOnceARunAndOnlyOffNinetySixDpi) {
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(ShowDpiWarningOnce(nullptr, 120), nullptr);
-    warning->Button1->click();
+    QTest::mouseClick(warning->Button1, Qt::LeftButton);
     EXPECT_FALSE(warning->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
