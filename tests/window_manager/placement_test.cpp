@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "flow/screens/load_screen.h"
-#include "flow/screens/screen_test_support.h"
+#include "platform/screen_test_support.h"
 #include "flow/screens/start_menu.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
