@@ -4,22 +4,28 @@
 
 namespace {
 struct HotArea {
-    int left, top, right, bottom;
+    StartMenuArea area;
     StartMenuAction action;
 };
 
 // The first three lie under the menu labels, so the label and its plate do the same.
 constexpr HotArea HotAreas[] = {
-    {51, 154, 225, 181, StartMenuAction::NewGame},  {51, 187, 225, 220, StartMenuAction::LoadGame},
-    {51, 225, 225, 258, StartMenuAction::TeamEditor}, {489, 347, 548, 363, StartMenuAction::Exit},
-    {64, 330, 203, 345, StartMenuAction::WebPage},
+    {{51, 154, 225, 181}, StartMenuAction::NewGame},  {{51, 187, 225, 220}, StartMenuAction::LoadGame},
+    {{51, 225, 225, 258}, StartMenuAction::TeamEditor}, {{489, 347, 548, 363}, StartMenuAction::Exit},
+    {{64, 330, 203, 345}, StartMenuAction::WebPage},
 };
 }  // namespace
 
 StartMenuAction StartMenuHotArea(int x, int y) {
-    for (const HotArea &area : HotAreas)
-        if (x >= area.left && x < area.right && y >= area.top && y < area.bottom) return area.action;
+    for (const auto &[area, action] : HotAreas)
+        if (x >= area.left && x < area.right && y >= area.top && y < area.bottom) return action;
     return StartMenuAction::None;
+}
+
+StartMenuArea HotAreaOf(StartMenuAction action) {
+    for (const HotArea &hot : HotAreas)
+        if (hot.action == action) return hot.area;
+    return {};
 }
 
 StartMenuAction MenuLabelAction(int tag) {

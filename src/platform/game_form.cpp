@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/background_tile.h"
 #include "platform/screen_metrics.h"
@@ -44,6 +46,33 @@ void GameForm::SetKeyPreview(bool preview) {
 void GameForm::CentreOnScreen() {
     QSize screen = PrimaryScreenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+void GameForm::CentreOnOwner() {
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) {
+        CentreOnScreen();
+        return;
+    }
+    QRect around = owner->frameGeometry();
+    QPoint topLeft(around.x() + (around.width() - width()) / 2, around.y() + (around.height() - height()) / 2);
+    // An owner partly off the screen must not take its box with it.
+    if (QScreen *screen = owner->screen()) {
+        QRect room = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+    }
+    move(topLeft);
+}
+
+void GameForm::setVisible(bool visible) {
+    // Placed before the window maps: a borderless window moved while it maps keeps, under a window
+    // manager, a stale position in Qt, and its popups and boxes then open in the screen's corner.
+    if (visible && !isVisible()) {
+        if (placement_ == Placement::ScreenCentre) CentreOnScreen();
+        else if (placement_ == Placement::OwnerCentre) CentreOnOwner();
+    }
+    QDialog::setVisible(visible);
 }
 
 bool GameForm::FormKeyDown(QKeyEvent *) { return false; }
@@ -94,11 +123,6 @@ void GameForm::closeEvent(QCloseEvent *event) {
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void GameForm::showEvent(QShowEvent *event) {
-    if (centreOnShow_ && !event->spontaneous()) CentreOnScreen();
-    QDialog::showEvent(event);
 }
 
 void GameForm::paintEvent(QPaintEvent *) {

@@ -1,7 +1,8 @@
 #pragma once
-// The common ground of the game's forms: fixed-size borderless dialogs centred on the screen,
-// painted in their colour with the background tile over it, keys handled only where the form
-// asks (Esc, Enter, a swallowed Alt+F4), freed after they close when they ask for it.
+// The common ground of the game's forms: fixed-size borderless dialogs centred on the screen (or on
+// the window they belong to), painted in their colour with the background tile over it, keys
+// handled only where the form asks (Esc, Enter, a swallowed Alt+F4), freed after they close when
+// they ask for it.
 #include <QColor>
 #include <QDialog>
 #include <functional>
@@ -28,11 +29,16 @@ public:
     void SetKeyPreview(bool preview);
     // The form is deleted after it closes (later, never inside its own handler).
     void SetFreeOnClose(bool free) { setAttribute(Qt::WA_DeleteOnClose, free); }
-    // Centred on the primary screen each time it is shown (on by default).
-    void SetCentreOnShow(bool centre) { centreOnShow_ = centre; }
+    // Where the form goes each time it is shown: the primary screen's centre (the default), the
+    // centre of its owner (the parent's window; the screen's centre without one), or where it was put.
+    enum class Placement { ScreenCentre, OwnerCentre, AsPlaced };
+    void SetPlacement(Placement placement) { placement_ = placement; }
     void CentreOnScreen();
+    void CentreOnOwner();
     // What the form hands back to whoever opened it (the chosen save name); empty for most forms.
     virtual std::string OutcomeText() const { return {}; }
+
+    void setVisible(bool visible) override;
 
 protected:
     // A form's own key handling; true when it used the key. Runs before Esc and Enter actions.
@@ -41,7 +47,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -52,7 +57,7 @@ private:
     QString tilePath_;
     bool swallowAltF4_ = false;
     bool keyPreview_ = false;
-    bool centreOnShow_ = true;
+    Placement placement_ = Placement::ScreenCentre;
     std::function<void()> escapeAction_;
     std::function<void()> enterAction_;
 };

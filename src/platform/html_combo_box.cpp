@@ -1,8 +1,11 @@
 #include "platform/html_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "platform/html_layout.h"
 
@@ -65,6 +68,17 @@ QString HtmlComboBox::HtmlItem(int index) const {
 void HtmlComboBox::SetPictures(const PictureList *pictures) {
     pictures_ = pictures;
     update();
+}
+
+void HtmlComboBox::showPopup() {
+    QComboBox::showPopup();
+    // Some styles lay the list over the box with the current item on it; the game's lists drop down.
+    QWidget *popup = view()->window();
+    QRect room = screen()->availableGeometry();
+    QPoint below = mapToGlobal(QPoint(0, height()));
+    int top = below.y() + popup->height() <= room.bottom() + 1 ? below.y() : mapToGlobal(QPoint(0, 0)).y() - popup->height();
+    int left = std::clamp(below.x(), room.left(), std::max(room.left(), room.right() + 1 - popup->width()));
+    popup->move(left, std::max(top, room.top()));
 }
 
 void HtmlComboBox::paintEvent(QPaintEvent *) {

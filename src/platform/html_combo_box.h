@@ -20,6 +20,9 @@ public:
 
     static constexpr int HtmlRole = Qt::UserRole + 1;
 
+    // The list drops down right under the box (above it when the screen has no room below).
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

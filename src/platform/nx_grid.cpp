@@ -24,10 +24,10 @@ NxGrid::NxGrid(QWidget *parent) : QTableView(parent), model_(this) {
     connect(this, &QTableView::clicked, this, &NxGrid::OnClicked);
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid()) emit rowSelected(current.row());
-            });
+    // A mouse press moves the current row before the selection, so the row is reported once it is
+    // both current and selected, whichever signal comes last.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NxGrid::ReportSelectedRow);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &NxGrid::ReportSelectedRow);
     connect(&model_, &GridModel::cellEdited, this,
             [this](int column, int row) { emit cellEdited(model_.Column(column).name, row); });
 }
@@ -198,6 +198,14 @@ void NxGrid::SetHeaderVisible(bool visible) { horizontalHeader()->setVisible(vis
 int NxGrid::SelectedRow() const {
     QModelIndex current = selectionModel()->currentIndex();
     return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row() : -1;
+}
+
+void NxGrid::ReportSelectedRow() {
+    int row = SelectedRow();
+    QModelIndex selected = row >= 0 ? model_.index(row, 0) : QModelIndex();
+    if (selected == reportedRow_) return;  // a key moves both, and both signal
+    reportedRow_ = selected;
+    if (row >= 0) emit rowSelected(row);
 }
 
 void NxGrid::SelectRow(int row) {

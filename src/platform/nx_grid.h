@@ -78,6 +78,7 @@ public:
     GridModel &Model() { return model_; }
 
 signals:
+    // A row became the selected one: by a click, a key or SelectRow.
     void rowSelected(int row);
     void cellClicked(const QString &column, int row);
     void rowDoubleClicked(int row);
@@ -91,10 +92,12 @@ private:
     void Changed(const QString &column, int row);
     void OnHeaderClicked(int section);
     void OnClicked(const QModelIndex &index);
+    void ReportSelectedRow();
     void ShowTreeRows();
     void ShowSortIndicator();
 
     GridModel model_;
+    QPersistentModelIndex reportedRow_;  // follows its row through sorts and removals
     int sortedColumn_ = -1;
     Qt::SortOrder sortedOrder_ = Qt::AscendingOrder;
 };

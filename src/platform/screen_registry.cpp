@@ -39,7 +39,7 @@ void FillOwnerOnSmallScreen(GameForm &form, QWidget *parent) {
     if (parent && parent->window()) area = parent->window()->geometry();
     else if (QScreen *screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
     if (area.isEmpty()) return;
-    form.SetCentreOnShow(false);
+    form.SetPlacement(GameForm::Placement::AsPlaced);
     form.setFixedSize(area.size());
     form.move(area.topLeft());
 }

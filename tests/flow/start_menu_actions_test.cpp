@@ -15,6 +15,11 @@ TEST(StartMenuActions, HotAreasHoldTheirLeftAndTopEdgesButNotTheOthers) {
         {0, 0, A::None},           {560, 376, A::None},       {-1, 160, A::None},
     };
     for (auto c : cases) EXPECT_EQ(StartMenuHotArea(c.x, c.y), c.action) << c.x << "," << c.y;
+    StartMenuArea web = HotAreaOf(A::WebPage);
+    EXPECT_EQ(StartMenuHotArea(web.left, web.top), A::WebPage);
+    EXPECT_EQ(StartMenuHotArea(web.right - 1, web.bottom - 1), A::WebPage);
+    EXPECT_EQ(StartMenuHotArea(web.right, web.top), A::None);
+    EXPECT_EQ(HotAreaOf(A::None).right, 0);
     EXPECT_EQ(MenuLabelAction(1), A::NewGame);
     EXPECT_EQ(MenuLabelAction(2), A::LoadGame);
     EXPECT_EQ(MenuLabelAction(3), A::TeamEditor);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/game_form.h"
+#include "platform/gradient_button.h"
 #include "platform/screen_metrics.h"
 #include "platform/screen_registry.h"
 #include "platform/screen_test_support.h"
@@ -91,7 +92,11 @@ TEST_F(EveryScreenTest, AFullScreenRequestFillsItsOwnerOnlyOnSmallScreens) {
 
 TEST_F(EveryScreenTest, OpeningRunsModalScreensAndHandsBackTheirAnswer) {
     DialogScript script;
-    script.ThenButton(QDialog::Accepted);
+    script.Then([](QDialog &question) {
+        question.show();
+        QTest::mouseClick(question.findChild<GradientButton *>("bt1"), Qt::LeftButton);  // yes
+        return question.result();
+    });
     EXPECT_EQ(OpenScreen({.Screen = ScreenId::OverwriteQuestion}).Result, QDialog::Accepted);
     EXPECT_EQ(OpenScreen({.Screen = ScreenId::About}).Result, QDialog::Rejected);  // beyond the script
     EXPECT_EQ(OpenScreen({.Screen = ScreenId::None}).Result, QDialog::Rejected);   // nothing registered

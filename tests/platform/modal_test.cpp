@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "platform/game_timers.h"
@@ -14,16 +13,16 @@
 namespace {
 // Answers every message box with a fixed button and remembers what it was asked.
 struct ScriptedAnswers {
-    int answer = QMessageBox::Yes;
+    MessageButton answer = MessageButton::Yes;
     QStringList texts;
     std::vector<int> depths;
 
     ModalHook Hook() {
         return [this](QDialog &dialog) {
-            auto *box = qobject_cast<QMessageBox *>(&dialog);
-            texts << (box ? box->text() : dialog.windowTitle());
+            auto *box = qobject_cast<GameMessageBox *>(&dialog);
+            texts << (box ? box->Text() : dialog.windowTitle());
             depths.push_back(ModalDepth());
-            return answer;
+            return int(answer);
         };
     }
 };
@@ -34,7 +33,7 @@ TEST(ModalRunner, AScriptedHookAnswersEveryBoxWithoutBlocking) {
     ScopedModalHook hook(script.Hook());
     ShowMessageBox("Error saving", MessageIcon::Error);
     EXPECT_TRUE(AskYesNo("Delete file?"));
-    script.answer = QMessageBox::No;
+    script.answer = MessageButton::No;
     EXPECT_FALSE(AskYesNo("Delete file?"));
     EXPECT_EQ(script.texts, (QStringList{"Error saving", "Delete file?", "Delete file?"}));
     EXPECT_EQ(script.depths, (std::vector<int>{1, 1, 1}));
@@ -47,7 +46,7 @@ TEST(ModalRunner, TheQtPortAsksThroughTheSameRunner) {
     ScopedModalHook hook(script.Hook(), [&](int ms) { pausedFor += ms; });
     QtInteraction port;
     port.ShowMessage(u"Você foi demitido");
-    script.answer = QMessageBox::No;
+    script.answer = MessageButton::No;
     EXPECT_FALSE(port.Confirm(u"Aceitar?"));
     port.Pause(2500);
     EXPECT_EQ(script.texts, (QStringList{"Você foi demitido", "Aceitar?"}));

@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "platform/nx_grid.h"
 #include "platform/short_date.h"
@@ -30,6 +32,16 @@ protected:
         grid.SetCell("forca", row, strength);
         grid.SetDate("contrato", row, contract);
         return row;
+    }
+
+    // The grid as a player meets it: shown, big enough for every row and column.
+    void ShowGrid() {
+        grid.resize(400, 200);
+        grid.show();
+    }
+    void ClickCell(const char *column, int row) {
+        QRect cell = grid.visualRect(grid.model()->index(row, grid.ColumnIndex(column)));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     std::vector<int> Ids() const {
@@ -107,8 +119,14 @@ TEST_F(SquadGrid, HeaderClicksSortOnlySortableColumnsAndFlipTheDirection) {
     Add(1, "b", "20", 0);
     Add(2, "a", "30", 0);
     Add(3, "c", "10", 0);
+    ShowGrid();
     QSignalSpy clicks(&grid, &NxGrid::headerClicked);
-    auto click = [&](const char *column) { emit grid.horizontalHeader()->sectionClicked(grid.ColumnIndex(column)); };
+    auto click = [&](const char *column) {
+        QHeaderView *header = grid.horizontalHeader();
+        int section = grid.ColumnIndex(column);
+        QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
 
     click("forca");
     EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2}));
@@ -126,15 +144,47 @@ TEST_F(SquadGrid, HeaderClicksSortOnlySortableColumnsAndFlipTheDirection) {
     EXPECT_EQ(Ids(), (std::vector<int>{3, 2, 1}));
 }
 
-TEST_F(SquadGrid, SelectionIsSignalledAndFollowsItsRowThroughASort) {
+// However the player picks a row (a click on any of its cells, the arrow keys) the grid reports it
+// once, with the row already selected, as when a screen selects it.
+TEST_F(SquadGrid, EveryWayOfPickingARowReportsItOnceSelected) {
     Add(1, "b", "20", 0);
     Add(2, "a", "30", 0);
     Add(3, "c", "10", 0);
-    QSignalSpy selected(&grid, &NxGrid::rowSelected);
+    ShowGrid();
+    std::vector<int> reported;
+    std::vector<bool> selectedWhenReported;
+    QObject::connect(&grid, &NxGrid::rowSelected, [&](int row) {
+        reported.push_back(row);
+        selectedWhenReported.push_back(grid.SelectedRow() == row);
+    });
+    struct Case { const char *how; std::function<void()> pick; int row; } cases[] = {
+        {"click on a name", [&] { ClickCell("nome", 1); }, 1},
+        {"click on a picture cell", [&] { ClickCell("status", 2); }, 2},
+        {"key up", [&] { QTest::keyClick(&grid, Qt::Key_Up); }, 1},
+        {"key down", [&] { QTest::keyClick(&grid, Qt::Key_Down); }, 2},
+        {"click on the first row", [&] { ClickCell("contrato", 0); }, 0},
+        {"SelectRow", [&] { grid.SelectRow(2); }, 2},
+    };
+    for (const Case &c : cases) {
+        reported.clear();
+        selectedWhenReported.clear();
+        c.pick();
+        EXPECT_EQ(reported, std::vector<int>{c.row}) << c.how;
+        EXPECT_EQ(selectedWhenReported, std::vector<bool>{true}) << c.how;
+        EXPECT_EQ(grid.SelectedRow(), c.row) << c.how;
+    }
+    // A second click on the selected row changes nothing and reports nothing.
+    reported.clear();
+    ClickCell("nome", 2);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(SquadGrid, TheSelectionFollowsItsRowThroughASort) {
+    Add(1, "b", "20", 0);
+    Add(2, "a", "30", 0);
+    Add(3, "c", "10", 0);
     EXPECT_EQ(grid.SelectedRow(), -1);
     grid.SelectRow(1);
-    ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected.last().at(0).toInt(), 1);
     grid.SortByColumn("forca", Qt::AscendingOrder);
     EXPECT_EQ(grid.CellInt("id", grid.SelectedRow()), 2);
     grid.ClearRows();
@@ -162,7 +212,9 @@ TEST(NxGridKinds, RowColoursIncrementAndTreeRows) {
     // Branches start collapsed; a click on a tree cell with children opens it.
     EXPECT_TRUE(grid.isRowHidden(division));
     EXPECT_TRUE(grid.isRowHidden(club));
-    emit grid.clicked(grid.model()->index(country, 1));
+    grid.resize(300, 200);
+    grid.show();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(country, 1)).center());
     EXPECT_FALSE(grid.isRowHidden(division));
     EXPECT_TRUE(grid.isRowHidden(club));
     grid.SetExpanded(division, true);

@@ -4,9 +4,11 @@
 // dialog in turn so that no test ever blocks.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
-#include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,8 @@
 
 #include "flow/language_choice.h"
 #include "flow/screens/save_name_prompt.h"
+#include "platform/gradient_button.h"
+#include "platform/message_boxes.h"
 #include "platform/modal_runner.h"
 #include "platform/qt_interaction.h"
 #include "state/interaction.h"
@@ -31,16 +35,26 @@ public:
         steps_.push_back(std::move(step));
         return *this;
     }
-    // Answers a message box with a button (Yes, No, Ok).
-    DialogScript &ThenButton(int button) {
-        return Then([button](QDialog &) { return button; });
+    // Answers a message box by clicking its button (Yes, No, OK), as the player does.
+    DialogScript &ThenButton(MessageButton button) {
+        return Then([button](QDialog &dialog) {
+            auto *box = qobject_cast<GameMessageBox *>(&dialog);
+            GradientButton *target = box ? box->Button(button) : nullptr;
+            if (!target) {
+                ADD_FAILURE() << "no such button on " << dialog.metaObject()->className();
+                return int(QDialog::Rejected);
+            }
+            box->show();
+            QTest::mouseClick(target, Qt::LeftButton);
+            return box->result();
+        });
     }
     QStringList seen;
 
 private:
     int Answer(QDialog &dialog) {
-        auto *box = qobject_cast<QMessageBox *>(&dialog);
-        seen << (box ? box->text() : QString(dialog.metaObject()->className()));
+        auto *box = qobject_cast<GameMessageBox *>(&dialog);
+        seen << (box ? box->Text() : QString(dialog.metaObject()->className()));
         if (steps_.empty()) return QDialog::Rejected;
         Step step = std::move(steps_.front());
         steps_.pop_front();
@@ -50,6 +64,19 @@ private:
     std::deque<Step> steps_;
     ScopedModalHook hook_;
 };
+
+// Picks an item of a combo box as the player does: a click opens the list, a click on the item
+// chooses it.
+inline void ChooseInCombo(QComboBox *combo, int index) {
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    ASSERT_TRUE(list->window()->isVisible()) << "the list did not open";
+    QRect item = list->visualRect(list->model()->index(index, 0));
+    ASSERT_TRUE(item.isValid()) << index;
+    QTest::mouseMove(list->viewport(), item.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_FALSE(list->window()->isVisible()) << "the list stayed open";
+}
 
 // A fresh game, the language files of the build under an empty data root, English loaded.
 class ScreenTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "pictures/crest_manifest.h"
+#include "pictures/crest_initials.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 
@@ -163,7 +164,7 @@ TEST_F(PicturesTool, TwoRunsWriteTheSameBytes) {
 
 TEST_F(PicturesTool, ABadManifestLineStopsTheCrestsWithAnError) {
     TempFolder folder("bad-crests");
-    std::ofstream(folder / "crests.tsv") << "fine\tclub\t112233\tFFFFFF\t29\n../escaped\tclub\t112233\tFFFFFF\t29\n";
+    std::ofstream(folder / "crests.tsv") << "fine\tclub\t112233\tFFFFFF\t29\tFine FC\n../escaped\tclub\t112233\tFFFFFF\t29\tEscaped FC\n";
     EXPECT_NE(RunTool(QUORVANEL_TOOL_QUORVANEL_PICTURES,
                       {"--game-dir", (folder / "game").string(), "--crests", (folder / "crests.tsv").string()}),
               0);
@@ -182,24 +183,49 @@ TEST(CrestManifest, ReadsEveryFieldOfALine) {
     EXPECT_EQ(first.back, 0x1E50C8u);
     EXPECT_EQ(first.text, 0xFFFFFFu);
     EXPECT_EQ(first.country, 29);
+    EXPECT_EQ(first.teamName, "Atlético Clube Valemar");
     EXPECT_TRUE(crests->back().national);
+    EXPECT_EQ(crests->back().teamName, "");
+}
+
+TEST(CrestInitials, TheMonogramComesFromTheCapitalisedWordsOfTheClubsName) {
+    struct Case { const char *name; const char *initials; } cases[] = {
+        {"Atlético Clube Valemar", "ACV"},
+        {"FC Talheim", "FCT"},                 // an abbreviation stays whole
+        {"1. FC Talheim", "FCT"},              // numbers are no part of it
+        {"SV Talheim 09", "SVT"},
+        {"Académico de Ribeira", "AR"},        // nor are the small words
+        {"VfB Talheim", "VT"},
+        {"IFK Norberg", "IN"},                 // one letter a word once the whole would be too long
+        {"Club Atlético Ribeira Azul", "CAR"},
+        {"Al-Nahda Kessel", "ANK"},
+        {"Olímpico", "O"},
+        {"Émeraude Sporting", "ÉS"},
+        {"", "?"},
+        {"09", "?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CrestInitials(c.name), c.initials) << c.name;
 }
 
 TEST(CrestManifest, RefusesLinesThatAreNotCrests) {
     const std::string lines[] = {
-        "../up\tclub\t112233\tFFFFFF\t29",      // a name leaving the crest folder
-        "sub/name\tclub\t112233\tFFFFFF\t29",   // a folder separator
-        ".hidden\tclub\t112233\tFFFFFF\t29",    // a hidden file
-        "name\tteam\t112233\tFFFFFF\t29",       // an unknown kind
-        "name\tclub\t11223G\tFFFFFF\t29",       // not a colour
-        "name\tclub\t1122334\tFFFFFF\t29",      // seven digits
-        "name\tclub\t112233\tFFFFFF\t202",      // no such country
-        "name\tclub\t112233\tFFFFFF",           // a field missing
-        "name\tclub\t112233\tFFFFFF\t29\textra",
+        "../up\tclub\t112233\tFFFFFF\t29\tUp FC",      // a name leaving the crest folder
+        "sub/name\tclub\t112233\tFFFFFF\t29\tSub FC",   // a folder separator
+        ".hidden\tclub\t112233\tFFFFFF\t29\tHidden FC", // a hidden file
+        "name\tteam\t112233\tFFFFFF\t29\tName FC",      // an unknown kind
+        "name\tclub\t11223G\tFFFFFF\t29\tName FC",      // not a colour
+        "name\tclub\t1122334\tFFFFFF\t29\tName FC",     // seven digits
+        "name\tclub\t112233\tFFFFFF\t202\tName FC",     // no such country
+        "name\tclub\t112233\tFFFFFF\tName FC",          // a field missing
+        "name\tclub\t112233\tFFFFFF\t29\tName FC\textra",
+        "name\tclub\t112233\tFFFFFF\t29",               // a club without the name of its initials
+        "name\tclub\t112233\tFFFFFF\t29\t  ",           // a blank name
+        "sel\tnational\t112233\tFFFFFF\t29\tName",      // a national crest carries its flag, no name
     };
     TempFolder folder("manifests");
     for (const std::string &line : lines) {
-        std::ofstream(folder / "one.tsv", std::ios::trunc) << "good\tclub\t#102030\tFFFFFF\t0\n" << line << "\n";
+        std::ofstream(folder / "one.tsv", std::ios::trunc) << "good\tclub\t#102030\tFFFFFF\t0\tGood FC\n" << line << "\n";
         std::string error;
         EXPECT_FALSE(ReadCrestManifest((folder / "one.tsv").string(), error)) << line;
         EXPECT_NE(error.find(":2:"), std::string::npos) << error;

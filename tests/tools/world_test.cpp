@@ -5,6 +5,9 @@
 #include <iterator>
 
 #include "club_plan.h"
+#include "pictures/crest_manifest.h"
+#include "pictures/crest_initials.h"
+#include "state/codepage.h"
 #include "state/club_file.h"
 #include "support/temp_folder.h"
 #include "world_generator.h"
@@ -51,6 +54,25 @@ void RemoveClubsOf(const fs::path &teams, const std::string &prefix, int count) 
 TEST(World, TheBuiltGameFolderPassesTheValidator) {
     ValidationReport report = ValidateWorld(QUORVANEL_GAME_DIR);
     EXPECT_TRUE(report.Passed()) << Problems(report);
+}
+
+// A club's crest is lettered from the club's name, never from its file name ("001_..." gave "0BO").
+TEST(World, EveryClubCrestIsLetteredFromItsClubsName) {
+    std::string error;
+    auto crests = ReadCrestManifest((fs::path(QUORVANEL_GAME_DIR) / ".." / "world" / "crests.tsv").string(), error);
+    ASSERT_TRUE(crests) << error;
+    int clubs = 0;
+    for (const CrestEntry &crest : *crests) {
+        if (crest.national) continue;
+        ++clubs;
+        ClubFileRead club = ReadClubFile(fs::path(QUORVANEL_GAME_DIR) / "teams" / (crest.name + ".tmz"));
+        ASSERT_EQ(club.fault, TeamFileFault::None) << crest.name;
+        ASSERT_EQ(club.record.Header.CrestName.str(), crest.name);
+        EXPECT_EQ(crest.teamName, Cp1252ToUtf8(club.record.Header.FullName.view())) << crest.name;
+        std::string initials = CrestInitials(crest.teamName);
+        EXPECT_EQ(initials.find_first_of("0123456789?"), std::string::npos) << crest.teamName << ": " << initials;
+    }
+    EXPECT_GT(clubs, 1000);
 }
 
 TEST(World, GeneratingTwiceGivesTheSameBytes) {

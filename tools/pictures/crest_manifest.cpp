@@ -30,7 +30,7 @@ bool ParseCountry(const std::string &text, int &out) {
 
 std::optional<CrestEntry> ParseLine(const std::string &line) {
     const std::vector<std::string> fields = SplitTabs(line);
-    if (fields.size() != 5) return std::nullopt;
+    if (fields.size() < 5) return std::nullopt;
     CrestEntry entry;
     entry.name = fields[0];
     entry.national = fields[1] == "national";
@@ -38,6 +38,13 @@ std::optional<CrestEntry> ParseLine(const std::string &line) {
     if (!IsSafeFileName(entry.name) || !kindKnown || !ParseHexColour(fields[2], entry.back) ||
         !ParseHexColour(fields[3], entry.text) || !ParseCountry(fields[4], entry.country))
         return std::nullopt;
+    // A club's crest needs the name its initials come from; a national crest has none.
+    const std::size_t expected = entry.national ? 5 : 6;
+    if (fields.size() != expected) return std::nullopt;
+    if (!entry.national) {
+        entry.teamName = fields[5];
+        if (entry.teamName.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    }
     return entry;
 }
 

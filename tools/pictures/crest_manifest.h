@@ -1,6 +1,8 @@
 #pragma once
 // The list of crests to draw, written by the world generator: one line per crest,
-// "name<TAB>club|national<TAB>back colour RRGGBB<TAB>text colour RRGGBB<TAB>country id".
+// "name<TAB>club|national<TAB>back colour RRGGBB<TAB>text colour RRGGBB<TAB>country id", and for a
+// club "<TAB>the club's name" (UTF-8), whose initials its crest carries; a national crest carries
+// its flag instead.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@ struct CrestEntry {
     uint32_t back = 0;  // 0xRRGGBB
     uint32_t text = 0;
     int country = 0;
+    std::string teamName;  // a club's name; empty for a national crest
 };
 
 // Reads the manifest; on any bad line (or an unsafe crest name, which could leave the crest folder)

@@ -1,10 +1,10 @@
 #include "crests.h"
 
 #include <QString>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "common/seeded.h"
+#include "crest_initials.h"
 #include "flags.h"
 #include "fonts.h"
 #include "painting.h"
@@ -27,15 +27,6 @@ struct CrestDesign {
 
 QColor FromRgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-// The first letter of up to three words of the name; a one-word name gives one letter.
-QString InitialsOf(const std::string &name) {
-    const QStringList words = QString::fromStdString(name).split(QRegularExpression("[^\\p{L}\\p{N}]+"), Qt::SkipEmptyParts);
-    QString initials;
-    for (const QString &word : words)
-        if (initials.size() < 3) initials += word.left(1).toUpper();
-    return initials.isEmpty() ? QString("?") : initials;
-}
-
 CrestDesign DesignFor(const CrestEntry &entry) {
     Seeded rng(HashName(entry.name));
     CrestDesign d;
@@ -48,7 +39,7 @@ CrestDesign DesignFor(const CrestEntry &entry) {
     d.text = FromRgb(entry.text);
     // Two colours too close to tell apart would hide the initials.
     if (ColourDistance(d.back, d.text) < 70) d.text = ContrastOn(d.back);
-    d.initials = InitialsOf(entry.name);
+    d.initials = QString::fromStdString(CrestInitials(entry.teamName));
     if (entry.national) d.shape = Shape::Shield;
     return d;
 }

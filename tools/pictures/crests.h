@@ -1,6 +1,6 @@
 #pragma once
-// Club and national-team crests, designed from the crest name (shape, pattern, stars, initials, all
-// seeded by a hash of the name) in the team's two colours.
+// Club and national-team crests in the team's two colours: shape, pattern and stars seeded by a hash
+// of the crest name, a club's crest lettered with the initials of the club's name.
 #include <vector>
 
 #include "crest_manifest.h"

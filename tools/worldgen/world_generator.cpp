@@ -12,6 +12,7 @@
 #include "name_maker.h"
 #include "nations.h"
 #include "squad_maker.h"
+#include "state/codepage.h"
 #include "state/countries.h"
 #include "state/file_io.h"
 #include "state/random.h"
@@ -120,6 +121,12 @@ std::string ManifestLine(const std::string &crest, const char *kind, int32_t bac
            std::to_string(country);
 }
 
+// A club's crest carries the initials of the club's name, so the name goes along (in UTF-8).
+std::string ClubManifestLine(const TClubHeader &club) {
+    return ManifestLine(club.CrestName.str(), "club", club.BackColour, club.TextColour, club.Country) + "\t" +
+           Cp1252ToUtf8(club.FullName.view());
+}
+
 void WriteLines(const fs::path &path, std::vector<std::string> lines) {
     std::string text;
     for (const std::string &line : lines) text += line + "\n";
@@ -166,8 +173,7 @@ public:
             throw std::runtime_error("cannot write club " + club.Header.FileName.str());
         Record(fs::path("teams") / (club.Header.FileName.str() + ".tmz"));
         ++summary_.clubFiles;
-        crests_.push_back(ManifestLine(club.Header.CrestName.str(), "club", club.Header.BackColour,
-                                       club.Header.TextColour, club.Header.Country));
+        crests_.push_back(ClubManifestLine(club.Header));
     }
 
     void National(TNationalSquad &squad) {

@@ -22,14 +22,23 @@ TForm45::TForm45(QWidget *parent) : GameForm(parent) {
     Label4->setObjectName("Label4");
     Label4->setGeometry(114, 58, 340, 20);
     Label4->setFont(GameFont(10));
-    Label4->SetTextColour(QColor(210, 236, 255));
-    Label4->SetHtml("<u>" + QString::fromStdString(ProductWebAddress()).toHtmlEscaped() + "</u>");
-    Label4->setCursor(Qt::PointingHandCursor);
+    ShowWebAddress();
     connect(Label4, &HtmlLabel::clicked, this, &TForm45::Label4Click);
     XiButton2 = AddButton(this, "XiButton2", {476, 8, 24, 22}, "X");
     XiButton2->SetColours(QColor(200, 70, 60), QColor(120, 20, 20));
     connect(XiButton2, &GradientButton::clicked, this, &QDialog::close);
     SetEscapeAction([this] { close(); });
+}
+
+void TForm45::ShowWebAddress() {
+    QString address = QString::fromStdString(ProductWebAddress());
+    bool opens = IsWebAddress(address);
+    // Without an address that opens, the link is there but greyed, so it neither invites a click
+    // nor shows an address the game does not have.
+    Label4->setEnabled(opens);
+    Label4->SetTextColour(opens ? QColor(210, 236, 255) : QColor(140, 170, 140));
+    Label4->SetHtml(opens ? "<u>" + address.toHtmlEscaped() + "</u>" : QString("Quorvanel online"));
+    Label4->setCursor(opens ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TForm45::Label4Click() { OpenWebPage(QString::fromStdString(ProductWebAddress())); }

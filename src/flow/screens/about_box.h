@@ -1,6 +1,6 @@
 #pragma once
 // The about box (TForm45): the game's title and the product's web address, which opens the web
-// page when clicked.
+// page when clicked; greyed while no address that can be opened is set.
 #include "platform/game_form.h"
 
 class GradientButton;
@@ -19,4 +19,7 @@ public:
     QLabel *Label1 = nullptr;       // the title
     HtmlLabel *Label4 = nullptr;    // the web address
     GradientButton *XiButton2 = nullptr;  // close
+
+private:
+    void ShowWebAddress();
 };

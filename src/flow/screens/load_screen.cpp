@@ -103,7 +103,7 @@ void TForm21::LoadGame() {
 void TForm21::BitBtn3Click() {
     int row = grid1->SelectedRow();
     if (row < 0 || selectedName_.empty()) return;
-    if (!AskYesNo("Delete file?")) return;
+    if (!AskYesNo("Delete file?", this)) return;
     // A file that could not be deleted keeps its row, so the list never hides a save that is there.
     if (!DeleteSavedGame(selectedName_)) return;
     selectedName_.clear();

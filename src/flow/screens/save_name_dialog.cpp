@@ -44,7 +44,7 @@ void TForm40::showEvent(QShowEvent *event) {
 void TForm40::bt1Click() {
     std::string typed = Edit1->text().toStdString();
     if (!IsValidSaveName(typed)) {
-        ShowMessageBox(LanguageString(BadSaveNameText), MessageIcon::Warning);
+        ShowMessageBox(LanguageString(BadSaveNameText), MessageIcon::Warning, this);
         Edit1->setFocus();
         return;
     }

@@ -1,6 +1,7 @@
 #include "flow/screens/start_menu.h"
 
 #include <QEvent>
+#include <QImage>
 #include <algorithm>
 #include <optional>
 #include <QLabel>
@@ -36,6 +37,18 @@ QString MenuMarkup(int textNumber) {
     return "<p align=\"center\"><shad>" + LanguageString(textNumber) + "</shad></p>";
 }
 
+// The web-page plate painted greyed and dark, for a link that has no address to open.
+QPixmap WithWebPlateGreyed(const QPixmap &picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    StartMenuArea plate = HotAreaOf(StartMenuAction::WebPage);
+    for (int y = std::max(plate.top, 0); y < std::min(plate.bottom, image.height()); ++y)
+        for (int x = std::max(plate.left, 0); x < std::min(plate.right, image.width()); ++x) {
+            int grey = qGray(image.pixel(x, y)) / 2;
+            image.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return QPixmap::fromImage(image);
+}
+
 HtmlLabel *MenuLabel(QWidget *parent, const QString &name, const QRect &geometry) {
     auto *label = new HtmlLabel(parent);
     label->setObjectName(name);
@@ -54,7 +67,9 @@ TForm1::TForm1(QWidget *parent) : GameForm(parent) {
     ScreenCursors::InstallStartMenuCursor();
     CreateControls();
     // The background tile of the other screens is read when they first paint it.
-    Image2->setPixmap(ResourcePicture("tinicio"));
+    webPageOpens_ = IsWebAddress(QString::fromStdString(ProductWebAddress()));
+    QPixmap picture = ResourcePicture("tinicio");
+    Image2->setPixmap(webPageOpens_ || picture.isNull() ? picture : WithWebPlateGreyed(picture));
     FillLanguageCombo();
     std::optional<int32_t> language = LoadStartLanguage(offeredLanguages_);
     if (!language) {
@@ -143,16 +158,21 @@ void TForm1::LoadGame() {
     OpenScreen({.Screen = ScreenId::LoadGame}, this);
 }
 
+StartMenuAction TForm1::ActionAt(QPoint at) const {
+    StartMenuAction action = StartMenuHotArea(at.x(), at.y());
+    return action == StartMenuAction::WebPage && !webPageOpens_ ? StartMenuAction::None : action;
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (watched != Image2) return GameForm::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        bool hot = StartMenuHotArea(at.x(), at.y()) != StartMenuAction::None;
+        bool hot = ActionAt(at) != StartMenuAction::None;
         Image2->setCursor(hot ? ScreenCursors::Cursor(HandCursor) : QCursor(Qt::ArrowCursor));
     } else if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         QPoint at = mouse->position().toPoint();
-        if (mouse->button() == Qt::LeftButton) RunAction(StartMenuHotArea(at.x(), at.y()));
+        if (mouse->button() == Qt::LeftButton) RunAction(ActionAt(at));
         return true;
     }
     return GameForm::eventFilter(watched, event);

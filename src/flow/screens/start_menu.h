@@ -46,7 +46,11 @@ private:
     void FillLanguageCombo();
     void ApplyCaptions();
     void LoadGame();
+    // The action of the picture under a point; the web-page link is greyed and does nothing while no
+    // address that can be opened is set.
+    StartMenuAction ActionAt(QPoint at) const;
 
     std::vector<int32_t> offeredLanguages_;
     bool languageLoaded_ = false;
+    bool webPageOpens_ = false;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QMessageBox>
+#include <QTest>
 
 #include "flow/screens/load_screen.h"
 #include "platform/gradient_button.h"
@@ -27,6 +27,18 @@ protected:
         Teams[2].Name = "Clube Corrente";
     }
 
+    // The screen shown, as the player meets it.
+    static void Open(TForm21 &screen) {
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    }
+    static void ClickRow(TForm21 &screen, int row) {
+        QRect cell = screen.grid1->visualRect(screen.grid1->model()->index(row, 0));
+        ASSERT_TRUE(cell.isValid()) << row;
+        QTest::mouseClick(screen.grid1->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static void Click(GradientButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
     QStringList Rows(const TForm21 &screen) {
         QStringList rows;
         for (int row = 0; row < screen.grid1->RowCount(); ++row) rows << screen.grid1->CellText("nxarquivo", row);
@@ -41,40 +53,62 @@ protected:
 
 TEST_F(LoadScreenTest, ListsAndPreviewsTheSavedGames) {
     TForm21 screen;
-    screen.show();
+    Open(screen);
     EXPECT_EQ(Rows(screen), (QStringList{"copa.s10", "damaged.s10", "Liga.s10"}));
     // Captions show from the start, values and year only after a preview.
     EXPECT_EQ(Preview(screen), (QStringList{"", "", "-", "Stage", ""}));
     EXPECT_EQ(screen.label1->text(), "Coach");
 
-    screen.grid1->SelectRow(2);
+    ClickRow(screen, 2);
     EXPECT_EQ(screen.SelectedName(), "Liga.s10");
     EXPECT_EQ(Preview(screen), (QStringList{"Rui Alcantra", "Ribeira Azul", "2011", "Stage", "League - Round 23"}));
-    screen.grid1->SelectRow(1);
+    ClickRow(screen, 1);
     EXPECT_EQ(Preview(screen), (QStringList{"", "", "-", "", "invalid file"}));
-    screen.grid1->SelectRow(0);
+    ClickRow(screen, 0);
     EXPECT_EQ(Preview(screen), (QStringList{"Ivo Marent", "Porto Verde", "2010", "Stage", "National cup"}));
+    // The arrow keys walk the list with the preview.
+    QTest::keyClick(screen.grid1, Qt::Key_Down);
+    QTest::keyClick(screen.grid1, Qt::Key_Down);
+    EXPECT_EQ(screen.SelectedName(), "Liga.s10");
+    EXPECT_EQ(Preview(screen), (QStringList{"Rui Alcantra", "Ribeira Azul", "2011", "Stage", "League - Round 23"}));
+    QTest::keyClick(screen.grid1, Qt::Key_Up);
+    EXPECT_EQ(Preview(screen), (QStringList{"", "", "-", "", "invalid file"}));
 
     // A file that vanished leaves the preview as it was.
+    ClickRow(screen, 0);
     std::filesystem::remove(root.Path() / "sav" / "Liga.s10");
-    screen.grid1->SelectRow(2);
+    ClickRow(screen, 2);
     EXPECT_EQ(Preview(screen), (QStringList{"Ivo Marent", "Porto Verde", "2010", "Stage", "National cup"}));
+}
+
+TEST_F(LoadScreenTest, DeleteAndLoadDoNothingBeforeARowIsPicked) {
+    StartRunningGame();
+    TForm21 screen;
+    Open(screen);
+    DialogScript script;
+    Click(screen.BitBtn3);
+    Click(screen.BitBtn1);
+    EXPECT_TRUE(script.seen.isEmpty());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(Rows(screen).size(), 3);
+    EXPECT_EQ(GameState.Season, 7);
 }
 
 TEST_F(LoadScreenTest, DeletesOnlyAfterYes) {
     TForm21 screen;
-    screen.grid1->SelectRow(0);
+    Open(screen);
+    ClickRow(screen, 0);
     {
         DialogScript script;
-        script.ThenButton(QMessageBox::No);
-        screen.BitBtn3->click();
+        script.ThenButton(MessageButton::No);
+        Click(screen.BitBtn3);
         EXPECT_EQ(script.seen, QStringList{"Delete file?"});
         EXPECT_TRUE(std::filesystem::exists(root.Path() / "sav" / "copa.s10"));
         EXPECT_EQ(Rows(screen).size(), 3);
     }
     DialogScript script;
-    script.ThenButton(QMessageBox::Yes);
-    screen.BitBtn3->click();
+    script.ThenButton(MessageButton::Yes);
+    Click(screen.BitBtn3);
     EXPECT_FALSE(std::filesystem::exists(root.Path() / "sav" / "copa.s10"));
     EXPECT_EQ(Rows(screen), (QStringList{"damaged.s10", "Liga.s10"}));
     EXPECT_NE(screen.SelectedName(), "copa.s10");
@@ -83,13 +117,15 @@ TEST_F(LoadScreenTest, DeletesOnlyAfterYes) {
 TEST_F(LoadScreenTest, ADamagedFileIsRefusedAndTheRunningGameStays) {
     StartRunningGame();
     TForm21 screen;
-    screen.grid1->SelectRow(1);
+    Open(screen);
+    ClickRow(screen, 1);
     ASSERT_EQ(screen.SelectedName(), "damaged.s10");
     DialogScript script;
-    script.ThenButton(QMessageBox::Ok);
-    screen.BitBtn1->click();
+    script.ThenButton(MessageButton::Ok);
+    Click(screen.BitBtn1);
     EXPECT_EQ(script.seen, QStringList{"Invalid file"});
     EXPECT_EQ(screen.result(), QDialog::Rejected);
+    EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(GameState.Season, 7);
     ASSERT_EQ(Teams.size(), 3u);
     EXPECT_EQ(Teams[2].Name.str(), "Clube Corrente");
@@ -99,10 +135,10 @@ TEST_F(LoadScreenTest, ADamagedFileIsRefusedAndTheRunningGameStays) {
 TEST_F(LoadScreenTest, ASoundFileReplacesTheGameAndClosesTheScreen) {
     StartRunningGame();
     TForm21 screen;
-    screen.show();
-    screen.grid1->SelectRow(2);
+    Open(screen);
+    ClickRow(screen, 2);
     DialogScript script;
-    screen.BitBtn1->click();
+    Click(screen.BitBtn1);
     EXPECT_TRUE(script.seen.isEmpty());
     EXPECT_EQ(screen.result(), QDialog::Accepted);
     EXPECT_FALSE(screen.isVisible());
@@ -114,8 +150,9 @@ TEST_F(LoadScreenTest, ASoundFileReplacesTheGameAndClosesTheScreen) {
 
     // Back leaves with no game selected and nothing loaded.
     TForm21 again;
-    again.grid1->SelectRow(0);
-    again.BitBtn2->click();
+    Open(again);
+    ClickRow(again, 0);
+    Click(again.BitBtn2);
     EXPECT_EQ(again.SelectedName(), "");
     EXPECT_EQ(again.result(), QDialog::Rejected);
     EXPECT_EQ(GameState.SaveName.str(), "Liga.s10");

@@ -16,10 +16,9 @@
 namespace {
 std::string Setting(const char *key) { return ReadSetting(SettingsSection, key); }
 
-void Choose(QComboBox *combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
+// A click on the box's tick square.
+void Tick(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+
 
 class OptionsScreenTest : public ScreenTest {
 protected:
@@ -55,6 +54,7 @@ TEST_F(OptionsScreenTest, OpensOnTheGameValuesAndWritesOnlyTheTickedBoxes) {
 
 TEST_F(OptionsScreenTest, EveryControlWritesItsKeyAndTheGameValue) {
     TForm32 options;
+    options.show();
     struct ComboCase { QComboBox *combo; int index; const char *key; } combos[] = {
         {options.ComboBox2, 2, "opsalvar"},          {options.ComboBox1, 5, "opvelocidade"},
         {options.ComboBox4, 5, "opnhvelocidade"},    {options.ComboBox3, 1, "op_verpenalty"},
@@ -62,7 +62,7 @@ TEST_F(OptionsScreenTest, EveryControlWritesItsKeyAndTheGameValue) {
         {options.combobox7, 3, "opemails"},
     };
     for (const auto &c : combos) {
-        Choose(c.combo, c.index);
+        ChooseInCombo(c.combo, c.index);
         EXPECT_EQ(Setting(c.key), std::to_string(c.index)) << c.key;
     }
     EXPECT_EQ(GameState.AutoSave, 2);
@@ -82,13 +82,13 @@ TEST_F(OptionsScreenTest, EveryControlWritesItsKeyAndTheGameValue) {
     };
     for (const auto &c : checks) {
         bool before = c.box->isChecked();
-        c.box->click();
+        Tick(c.box);
         EXPECT_EQ(Setting(c.key), before ? "0" : "1") << c.key;
-        c.box->click();
+        Tick(c.box);
         EXPECT_EQ(Setting(c.key), before ? "1" : "0") << c.key;
     }
-    options.ckcontrato->click();
-    options.CheckBox1->click();
+    Tick(options.ckcontrato);
+    Tick(options.CheckBox1);
     EXPECT_EQ(GameState.AutoRenewContracts, 1);
     EXPECT_EQ(GameState.ContinuousMinutes, 1);
 }
@@ -124,13 +124,14 @@ TEST_F(OptionsScreenTest, ClosingWithAutosaveInAGameNeverSavedAsksForANameAndSav
         DialogScript script;
         script.Then([](QDialog &dialog) {
             auto &form = dynamic_cast<TForm40 &>(dialog);
-            form.Edit1->setText("auto");
-            form.bt1->click();
+            form.show();
+            QTest::keyClicks(form.Edit1, "auto");
+            QTest::mouseClick(form.bt1, Qt::LeftButton);
             return form.result();
         });
         TForm32 options;
         options.show();
-        options.XiButton2->click();
+        QTest::mouseClick(options.XiButton2, Qt::LeftButton);
         EXPECT_FALSE(options.isVisible());
         EXPECT_EQ(script.seen, c.asks ? QStringList{"TForm40"} : QStringList()) << c.autosave;
         EXPECT_EQ(GameState.SaveName.str(), c.asks ? "auto.s10" : "") << c.autosave;
@@ -139,7 +140,8 @@ TEST_F(OptionsScreenTest, ClosingWithAutosaveInAGameNeverSavedAsksForANameAndSav
     // With a save name already there, closing saves nothing.
     DialogScript script;
     TForm32 options;
-    options.XiButton2->click();
+    options.show();
+    QTest::mouseClick(options.XiButton2, Qt::LeftButton);
     EXPECT_TRUE(script.seen.isEmpty());
 }
 

@@ -22,16 +22,18 @@ TEST_F(SaveDialogs, NamesThatCouldLeaveTheSavesFolderAreRefused) {
     for (const char *name : {"../x", "a/b", ".hidden", "a\\b"}) {
         DialogScript script;
         TForm40 dialog;
-        dialog.Edit1->setText(name);
+        dialog.show();
+        QTest::keyClicks(dialog.Edit1, name);
         ASSERT_TRUE(dialog.bt1->isEnabled());
-        dialog.bt1->click();
+        QTest::mouseClick(dialog.bt1, Qt::LeftButton);
         EXPECT_EQ(script.seen, QStringList{RefusalText()}) << name;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << name;
         EXPECT_EQ(dialog.ChosenName(), "") << name;
     }
     TForm40 dialog;
-    dialog.Edit1->setText("x");
-    dialog.Edit1->clear();
+    dialog.show();
+    QTest::keyClicks(dialog.Edit1, "x");
+    QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
     EXPECT_FALSE(dialog.bt1->isEnabled());  // nothing to confirm
     EXPECT_EQ(dialog.Edit1->maxLength(), 30);
 }
@@ -41,28 +43,32 @@ TEST_F(SaveDialogs, ANameThatBeginsAnExistingSaveIsTakenOnlyAfterYes) {
     DialogScript script;
     script.Then([](QDialog &question) {
         auto &form = dynamic_cast<TForm41 &>(question);
-        form.TntBitBtn1->click();  // no: the player may type another name
+        form.show();
+        QTest::mouseClick(form.TntBitBtn1, Qt::LeftButton);  // no: the player may type another name
         return form.result();
     });
     TForm40 dialog;
-    dialog.Edit1->setText("camp");
-    dialog.bt1->click();
+    dialog.show();
+    QTest::keyClicks(dialog.Edit1, "camp");
+    QTest::mouseClick(dialog.bt1, Qt::LeftButton);
     EXPECT_EQ(script.seen, QStringList{"TForm41"});
     EXPECT_EQ(dialog.ChosenName(), "");
 
     script.Then([](QDialog &question) {
         auto &form = dynamic_cast<TForm41 &>(question);
-        form.bt1->click();
+        form.show();
+        QTest::mouseClick(form.bt1, Qt::LeftButton);
         return form.result();
     });
-    dialog.bt1->click();
+    QTest::mouseClick(dialog.bt1, Qt::LeftButton);
     EXPECT_EQ(dialog.ChosenName(), "camp.s10");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     // A name no save begins with is taken at once.
     TForm40 fresh;
-    fresh.Edit1->setText("Liga 2010");
-    fresh.bt1->click();
+    fresh.show();
+    QTest::keyClicks(fresh.Edit1, "Liga 2010");
+    QTest::keyClick(fresh.Edit1, Qt::Key_Return);  // Enter confirms as the button does
     EXPECT_EQ(fresh.ChosenName(), "Liga 2010.s10");
     EXPECT_EQ(script.seen, (QStringList{"TForm41", "TForm41"}));
 }
@@ -72,13 +78,15 @@ TEST_F(SaveDialogs, SavingAGameWithoutANameAsksThroughTheDialog) {
     DialogScript script;
     script.Then([](QDialog &dialog) {
         auto &form = dynamic_cast<TForm40 &>(dialog);
-        form.Edit1->setText("../escape");
-        form.bt1->click();  // refused: the dialog stays open for another name
-        form.Edit1->setText("Temporada");
-        form.bt1->click();
+        form.show();
+        QTest::keyClicks(form.Edit1, "../escape");
+        QTest::mouseClick(form.bt1, Qt::LeftButton);  // refused: the dialog stays open for another name
+        QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.Edit1, "Temporada");
+        QTest::mouseClick(form.bt1, Qt::LeftButton);
         return form.result();
     });
-    script.ThenButton(QMessageBox::Ok);
+    script.ThenButton(MessageButton::Ok);
     SaveGame();
     EXPECT_EQ(script.seen, (QStringList{"TForm40", RefusalText()}));
     EXPECT_EQ(GameState.SaveName.str(), "Temporada.s10");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QTest>
 
 #include "flow/screens/about_box.h"
 #include "flow/screens/load_screen.h"
@@ -13,7 +15,6 @@
 #include "platform/nx_grid.h"
 #include "platform/screen_test_support.h"
 #include "platform/screenshots.h"
-#include "state/settings_file.h"
 #include "support/saved_games.h"
 
 namespace {
@@ -26,7 +27,6 @@ protected:
             std::filesystem::create_directories(root.Path() / "img");
             std::filesystem::copy_file(std::filesystem::path(QUORVANEL_GAME_DIR) / tile, root.Path() / tile);
         }
-        WriteSetting(SettingsSection, "site", "https://quorvanel.example/2010");
     }
     // Shows the form, grabs it into the screenshot folder and hands back the picture.
     QImage Shoot(QWidget &form, const QString &name) {
@@ -47,7 +47,21 @@ TEST_F(ScreenshotTest, TheFirstScreensAsThePlayerSeesThem) {
 
     WriteLeagueAndCupSaves("Temporada 2011.s10", "Copa.s10");
     TForm21 load;
-    load.grid1->SelectRow(1);
+    load.show();
+    QTest::mouseClick(load.grid1->viewport(), Qt::LeftButton, {},
+                      load.grid1->visualRect(load.grid1->model()->index(1, 0)).center());
+    // The question of its delete button, where it opens over the screen.
+    DialogScript script;
+    script.Then([&](QDialog &box) {
+        box.show();
+        QImage both = load.grab().toImage();
+        QPainter(&both).drawImage(box.frameGeometry().topLeft() - load.frameGeometry().topLeft(), box.grab().toImage());
+        EXPECT_TRUE(both.save(ScreenshotFolder() + "/delete_question.png"));
+        box.close();
+        return int(MessageButton::No);
+    });
+    QTest::mouseClick(load.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(script.seen, QStringList{"Delete file?"});
     EXPECT_EQ(Shoot(load, "load_screen").size(), QSize(338, 266));
 
     Leagues.resize(5);
@@ -63,7 +77,7 @@ TEST_F(ScreenshotTest, TheFirstScreensAsThePlayerSeesThem) {
 
     TForm33 message(u"O seu contrato com o clube termina no fim da temporada.");
     EXPECT_EQ(Shoot(message, "message_box").size(), QSize(431, 131));
-    TForm45 about;
+    TForm45 about;  // no address is set: the link is greyed
     EXPECT_EQ(Shoot(about, "about_box").size(), QSize(508, 103));
     TForm40 saveName;
     Shoot(saveName, "save_name_dialog");

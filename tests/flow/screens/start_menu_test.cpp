@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "flow/screens/about_box.h"
 #include "flow/screens/start_menu.h"
 #include "platform/dpi_warning.h"
 #include "platform/gradient_button.h"
@@ -92,6 +94,49 @@ TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
     EXPECT_FALSE(menu.isVisible());
 }
 
+TEST_F(StartMenuTest, WithoutAnAddressTheWebLinkIsGreyedAndDoesNothing) {
+    auto plateColour = [](const TForm1 &menu) { return menu.Image2->pixmap().toImage().pixelColor(150, 337); };
+    TForm1 withAddress;
+    QColor lit = plateColour(withAddress);
+    for (const char *address : {"", "quorvanel.example", "file:///etc/passwd"}) {
+        WriteSetting(SettingsSection, "site", address);
+        DialogScript script;
+        opened.clear();
+        TForm1 menu;
+        menu.show();
+        QSignalSpy started(&menu, &TForm1::actionStarted);
+        QPoint link(100, 336);
+        QTest::mouseMove(menu.Image2, link);
+        EXPECT_EQ(menu.Image2->cursor().shape(), Qt::ArrowCursor) << address;
+        QTest::mouseClick(menu.Image2, Qt::LeftButton, {}, link);
+        EXPECT_EQ(started.count(), 0) << address;
+        EXPECT_TRUE(opened.isEmpty()) << address;
+        QColor greyed = plateColour(menu);
+        EXPECT_EQ(greyed.red(), greyed.blue()) << address;
+        EXPECT_LT(greyed.lightness(), lit.lightness()) << address;
+        // The rest of the picture is as it was.
+        EXPECT_EQ(menu.Image2->pixmap().toImage().pixelColor(300, 100), withAddress.Image2->pixmap().toImage().pixelColor(300, 100));
+    }
+}
+
+TEST_F(StartMenuTest, TheAboutBoxLinkOpensOnlyAnAddressThatIsSet) {
+    struct Case { const char *address; bool opens; QString shown; } cases[] = {
+        {"https://quorvanel.example/2010", true, "https://quorvanel.example/2010"},
+        {"", false, "Quorvanel online"},
+        {"quorvanel.example", false, "Quorvanel online"},
+    };
+    for (const Case &c : cases) {
+        WriteSetting(SettingsSection, "site", c.address);
+        opened.clear();
+        TForm45 about;
+        about.show();
+        EXPECT_EQ(Plain(about.Label4), c.shown) << c.address;
+        EXPECT_EQ(about.Label4->isEnabled(), c.opens) << c.address;
+        QTest::mouseClick(about.Label4, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(opened, c.opens ? QStringList{c.address} : QStringList()) << c.address;
+    }
+}
+
 TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
     TForm1 menu;
     ASSERT_TRUE(menu.LanguageLoaded());
@@ -105,8 +150,9 @@ TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
     };
     EXPECT_EQ(captions(), (QStringList{"New game", "Load game", "Team editor", "Exit", "Language", "Please wait..."}));
 
-    menu.comboi2->setCurrentIndex(1);
-    emit menu.comboi2->activated(1);
+    menu.show();
+    ChooseInCombo(menu.comboi2, 1);
+    EXPECT_EQ(menu.comboi2->currentIndex(), 1);
     EXPECT_EQ(captions(), (QStringList{"Novo jogo", "Carregar jogo", "Editor de times", "Sair", "Idioma", "Aguarde..."}));
     EXPECT_EQ(ReadSetting(SettingsSection, "language"), "154");
     EXPECT_EQ(LanguageId, 154);
@@ -116,6 +162,18 @@ TEST_F(StartMenuTest, ChoosingPortugueseRedrawsEveryCaptionAndRemembersIt) {
     TForm1 next;
     EXPECT_EQ(next.comboi2->currentIndex(), 1);
     EXPECT_EQ(Plain(next.labinii[1]), "Carregar jogo");
+}
+
+TEST_F(StartMenuTest, TheLanguageListDropsDownRightUnderItsCombo) {
+    TForm1 menu;
+    menu.show();
+    QTest::mouseClick(menu.comboi2, Qt::LeftButton);
+    QWidget *list = menu.comboi2->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry().topLeft(), menu.comboi2->mapToGlobal(QPoint(0, menu.comboi2->height())));
+    QTest::keyClick(menu.comboi2->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(menu.comboi2->currentIndex(), 0);
 }
 
 TEST_F(StartMenuTest, WithoutAnyLanguageFileItNamesTheFolderAndEnds) {
@@ -136,7 +194,7 @@ TEST(DpiWarning, ShownOnceARunAndOnlyOffNinetySixDpi) {
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(ShowDpiWarningOnce(nullptr, 120), nullptr);
-    warning->Button1->click();
+    QTest::mouseClick(warning->Button1, Qt::LeftButton);
     EXPECT_FALSE(warning->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
