@@ -23,19 +23,27 @@ void SetContractWeeksFromToday(TPlayer &player, int weeks) {
     player.ContractNotice = 0;
 }
 
+template <typename Step>
+void ForEachPlayerOf(int club, Step step) {
+    for (std::size_t p = 1; p < Players.size(); ++p)
+        if (Players[p].Team == club) step(Players[p]);
+}
+
+void SettleMoraleAndContract(TPlayer &player) {
+    player.Morale = 3;
+    player.Discontent = 1;
+    SetContractWeeksFromToday(player, 10 + Random(30));
+}
+
 // A human coach arriving or leaving finds (or leaves) a settled squad: nobody on the transfer list
 // or offered for loan, full morale, and new contracts, so that no contract runs out in his first
 // weeks. A player away on loan keeps his loan.
 void SettleSquadForCoachChange(int club) {
-    for (std::size_t p = 1; p < Players.size(); ++p) {
-        TPlayer &player = Players[p];
-        if (player.Team != club) continue;
+    ForEachPlayerOf(club, [](TPlayer &player) {
         player.ForSale = 0;
-        player.Morale = 3;
-        player.Discontent = 1;
         if (player.LoanStatus == 1) player.LoanStatus = 0;
-        SetContractWeeksFromToday(player, 10 + Random(30));
-    }
+        SettleMoraleAndContract(player);
+    });
 }
 
 void SetHasHumanClub(int country, uint8_t value) {
@@ -84,7 +92,7 @@ Currency DrawStartingCash(int division) {
         int32_t spread;
     };
     static constexpr CashBand bands[] = {
-        {500'000, 200'000}, {6'000'000, 2'000'000}, {4'000'000, 1'000'000},
+        {500'000, 200'000},     {6'000'000, 2'000'000}, {4'000'000, 1'000'000},
         {2'000'000, 1'000'000}, {1'000'000, 500'000},
     };
     if (division < 0 || division > 4) return -1;
@@ -132,6 +140,14 @@ void ReleaseCoach(int club, int coach) {
         RemoveHumanClub(club);
     }
 }
+
+void ReleaseFromHeldClub(int coach) {
+    if (!IsCoach(coach)) return;
+    const int club = Coaches[static_cast<std::size_t>(coach)].Team;
+    if (IsTeam(club) && Teams[static_cast<std::size_t>(club)].Coach == coach) ReleaseCoach(club, coach);
+}
+
+void SettleMoraleAndContracts(int club) { ForEachPlayerOf(club, SettleMoraleAndContract); }
 
 void SortHumanTeams() {
     std::array<int32_t, 6> slots{};

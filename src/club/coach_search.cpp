@@ -32,9 +32,12 @@ int ChooseDivisionBelow(int club) {
     if (GameState.CurrentKind != 1) return f;
     const int place = Teams[static_cast<std::size_t>(club)].TablePosition[1];
     if (GameState.LeagueFormat == 2) {
-        if (place > 15) f = Random(100) > 20 ? 1 : 0;
-        else if (place >= 11) f = Random(100) > 50 ? 1 : 0;
-        else if (place >= 6) f = Random(100) > 70 ? 1 : 0;
+        if (place > 15)
+            f = Random(100) > 20 ? 1 : 0;
+        else if (place >= 11)
+            f = Random(100) > 50 ? 1 : 0;
+        else if (place >= 6)
+            f = Random(100) > 70 ? 1 : 0;
     } else if (place > 5) {
         f = Random(100) > 20 ? 1 : 0;
     }

@@ -6,7 +6,9 @@
 #include "state/random.h"
 #include "state/tables.h"
 
-bool IsAlreadyOffered(int club) { return std::find(JobOffers.begin(), JobOffers.end(), club) != JobOffers.end(); }
+bool IsAlreadyOffered(int club) {
+    return std::find(JobOffers.begin(), JobOffers.end(), club) != JobOffers.end();
+}
 
 void ClearJobOffers() { JobOffers.fill(-1); }
 

@@ -20,12 +20,6 @@ int TablePositionToday(const TTeam &team) {
     return PerKind<int32_t>::InRange(GameState.CurrentKind) ? team.TablePosition[GameState.CurrentKind] : 0;
 }
 
-// A coach taken from a club without a division leaves it without a coach. A row whose club names
-// another coach holds no club.
-void ReleaseFromHisClub(int coach) {
-    const int club = Coaches[static_cast<std::size_t>(coach)].Team;
-    if (IsTeam(club) && Teams[static_cast<std::size_t>(club)].Coach == coach) ReleaseCoach(club, coach);
-}
 }  // namespace
 
 int CoachChangeReasonText(int club) {
@@ -48,7 +42,8 @@ int DismissHumanCoach(int club, bool resigned) {
     notice.ReasonText = DismissalReasonText(club, resigned);
     notice.SuccessorCoach = PickSuccessorCoach(club);
     ReleaseCoach(club, notice.OutgoingCoach);
-    ReleaseFromHisClub(notice.SuccessorCoach);
+    // A successor from a club without a division leaves it without a coach.
+    ReleaseFromHeldClub(notice.SuccessorCoach);
     HireCoach(club, notice.SuccessorCoach);
     CareerPort().ShowDismissal(notice);
     return notice.SuccessorCoach;
@@ -67,7 +62,7 @@ bool ChangeComputerCoach(int club) {
                                       .ReasonText = CoachChangeReasonText(club)});
     ReleaseCoach(club, found.OutgoingCoach);
     if (found.PoachedFromClub < 0) {
-        ReleaseFromHisClub(found.ReplacementCoach);
+        ReleaseFromHeldClub(found.ReplacementCoach);
         HireCoach(club, found.ReplacementCoach);
     } else {
         // The two clubs swap coaches.

@@ -8,28 +8,30 @@
 #include "support/career_world.h"
 #include "support/scripted_random.h"
 
-namespace {
-constexpr int Brazil = 29;
-constexpr int Spain = 65;
-}  // namespace
-
 TEST(FindFreeCoach, OnlyANamedCoachWithoutClubWhoIsNotHuman) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
-    AddFreeCoach(Spain, 2, "");  // a spare row of the world build
-    const int brazilThird = AddFreeCoach(Brazil, 3);
-    AddUnemployedHumanCoach(Brazil, 2);
-    const int brazilSecond = AddFreeCoach(Brazil, 2);
-    const int spainFirst = AddFreeCoach(Spain, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
+    AddFreeCoach(EuropeanCountry, 2, "");  // a spare row of the world build
+    const int homeThird = AddFreeCoach(SouthAmericanCountry, 3);
+    AddUnemployedHumanCoach(SouthAmericanCountry, 2);
+    const int homeSecond = AddFreeCoach(SouthAmericanCountry, 2);
+    const int abroadFirst = AddFreeCoach(EuropeanCountry, 1);
     struct Case {
         int country, division, expected;  // division 0: any
     } cases[] = {
-        {Brazil, 0, brazilThird}, {-1, 0, brazilThird}, {Spain, 0, spainFirst}, {Brazil, 2, brazilSecond},
-        {Brazil, 1, -1},          {-1, 1, spainFirst},  {Spain, 2, -1},         {1, 0, -1},
+        {SouthAmericanCountry, 0, homeThird},
+        {-1, 0, homeThird},
+        {EuropeanCountry, 0, abroadFirst},
+        {SouthAmericanCountry, 2, homeSecond},
+        {SouthAmericanCountry, 1, -1},
+        {-1, 1, abroadFirst},
+        {EuropeanCountry, 2, -1},
+        {1, 0, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " " << c.division);
-        EXPECT_EQ(c.division ? FindFreeCoachOfDivision(c.country, c.division) : FindFreeCoach(c.country), c.expected);
+        EXPECT_EQ(c.division ? FindFreeCoachOfDivision(c.country, c.division) : FindFreeCoach(c.country),
+                  c.expected);
     }
 }
 
@@ -59,12 +61,12 @@ TEST(FindCoachToPoach, TheClubsPlaceSteersTheSearchToItsOwnOrTheNextDivision) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StartCareerWorld(c.format);
-        const int league = AddCareerCountry(Brazil, c.divisions);
+        const int league = AddCareerCountry(SouthAmericanCountry, c.divisions);
         GameState.CurrentKind = c.kind;
         const int club = ClubAt(league, c.division, c.place);
         const int expected = ClubAt(league, c.foundDivision, c.foundPlace);
         ScriptedRandom script(c.script);
-        const PoachedCoach found = FindCoachToPoach(Brazil, c.division, club);
+        const PoachedCoach found = FindCoachToPoach(SouthAmericanCountry, c.division, club);
         EXPECT_EQ(found.Club, expected);
         EXPECT_EQ(found.Coach, Teams[expected].Coach);
         EXPECT_EQ(script.Asked(), c.asked);
@@ -73,7 +75,7 @@ TEST(FindCoachToPoach, TheClubsPlaceSteersTheSearchToItsOwnOrTheNextDivision) {
 
 TEST(FindCoachToPoach, HumanClubsClubsWithoutCoachAndCoachesHiredOnceAreSkipped) {
     StartCareerWorld(2);
-    const int league = AddCareerCountry(Brazil, 2);
+    const int league = AddCareerCountry(SouthAmericanCountry, 2);
     const int sacking = ClubAt(league, 1, 18);
     AddHumanCoachAt(ClubAt(league, 1, 17));
     // A coach hired once is never lured away, even after he has left that club.
@@ -84,41 +86,41 @@ TEST(FindCoachToPoach, HumanClubsClubsWithoutCoachAndCoachesHiredOnceAreSkipped)
     Teams[ClubAt(league, 1, 15)].Coach = -1;
     const int expected = ClubAt(league, 1, 14);
     ScriptedRandom script{0, 0, 1, 0};
-    const PoachedCoach found = FindCoachToPoach(Brazil, 1, sacking);
+    const PoachedCoach found = FindCoachToPoach(SouthAmericanCountry, 1, sacking);
     EXPECT_EQ(found.Club, expected);
     EXPECT_EQ(found.Coach, Teams[expected].Coach);
 }
 
 TEST(FindCoachToPoach, NobodyToLureAnswersNone) {
     StartCareerWorld(2);
-    const int league = AddCareerCountry(Brazil, 1);
+    const int league = AddCareerCountry(SouthAmericanCountry, 1);
     for (TCoach &coach : Coaches) coach.HireGuard = 5;
-    const PoachedCoach found = FindCoachToPoach(Brazil, 1, ClubAt(league, 1, 18));
+    const PoachedCoach found = FindCoachToPoach(SouthAmericanCountry, 1, ClubAt(league, 1, 18));
     EXPECT_EQ(found.Coach, -1);
     EXPECT_EQ(found.Club, -1);
     ScriptedRandom script{};
-    EXPECT_EQ(FindCoachToPoach(Spain, 1, 0).Coach, -1) << "a country without a league";
+    EXPECT_EQ(FindCoachToPoach(EuropeanCountry, 1, 0).Coach, -1) << "a country without a league";
     EXPECT_TRUE(script.Asked().empty());
 }
 
 TEST(FindNonLeagueCoach, TheCoachOfTheFirstComputerClubWithoutDivision) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1, 3);  // clubs 20, 21, 22 have no division
+    AddCareerCountry(SouthAmericanCountry, 1, 3);  // clubs 20, 21, 22 have no division
     AddHumanCoachAt(20);
     Teams[21].Coach = -1;
-    EXPECT_EQ(FindNonLeagueCoach(Brazil), Teams[22].Coach);
-    EXPECT_EQ(FindNonLeagueCoach(Spain), -1);
+    EXPECT_EQ(FindNonLeagueCoach(SouthAmericanCountry), Teams[22].Coach);
+    EXPECT_EQ(FindNonLeagueCoach(EuropeanCountry), -1);
 }
 
 TEST(PickSuccessorCoach, FreeCoachesFirstThenAClubWithoutDivisionThenAMadeUpCoach) {
     StartCareerWorld(2);
-    const int league = AddCareerCountry(Brazil, 2, 1);
+    const int league = AddCareerCountry(SouthAmericanCountry, 2, 1);
     const int nonLeague = 40;
     const int second = ClubAt(league, 2, 5);
     const int first = ClubAt(league, 1, 5);
-    const int foreign = AddFreeCoach(Spain, 2);
-    const int ofCountry = AddFreeCoach(Brazil, 3);
-    const int ofDivision = AddFreeCoach(Brazil, 2);
+    const int foreign = AddFreeCoach(EuropeanCountry, 2);
+    const int ofCountry = AddFreeCoach(SouthAmericanCountry, 3);
+    const int ofDivision = AddFreeCoach(SouthAmericanCountry, 2);
     EXPECT_EQ(PickSuccessorCoach(second), ofDivision);
     Coaches[ofDivision].Employed = 1;
     EXPECT_EQ(PickSuccessorCoach(second), ofCountry);
@@ -136,7 +138,7 @@ TEST(PickSuccessorCoach, FreeCoachesFirstThenAClubWithoutDivisionThenAMadeUpCoac
     EXPECT_FALSE(coach.Name.empty());
     EXPECT_EQ(coach.Team, -1);
     EXPECT_EQ(coach.PreviousTeam, -1);
-    EXPECT_EQ(coach.Country, Brazil);
+    EXPECT_EQ(coach.Country, SouthAmericanCountry);
     EXPECT_EQ(coach.OfferDivision, 1);
     EXPECT_EQ(coach.Human, 0);
     EXPECT_EQ(coach.Employed, 0);
@@ -144,11 +146,11 @@ TEST(PickSuccessorCoach, FreeCoachesFirstThenAClubWithoutDivisionThenAMadeUpCoac
 
 TEST(FindReplacementCoach, AFreeCoachOfTheDivisionElseALuredOneElseAnyFreeCoach) {
     StartCareerWorld(2);
-    const int league = AddCareerCountry(Brazil, 2);
+    const int league = AddCareerCountry(SouthAmericanCountry, 2);
     const int club = ClubAt(league, 1, 18);
     const int outgoing = Teams[club].Coach;
-    const int anywhere = AddFreeCoach(Spain, 4);
-    const int ofDivision = AddFreeCoach(Brazil, 1);
+    const int anywhere = AddFreeCoach(EuropeanCountry, 4);
+    const int ofDivision = AddFreeCoach(SouthAmericanCountry, 1);
 
     CoachReplacement found = FindReplacementCoach(club);
     EXPECT_EQ(found.ReplacementCoach, ofDivision);

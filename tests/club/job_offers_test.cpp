@@ -12,8 +12,6 @@
 #include "support/scripted_random.h"
 
 namespace {
-constexpr int Brazil = 29;
-constexpr int Spain = 65;
 constexpr int NoLeague = -1;
 
 std::vector<int32_t> Offers() { return {JobOffers.begin(), JobOffers.end()}; }
@@ -37,14 +35,15 @@ int MakeHumanClubAt(int league, int division, int place, int confidence) {
 
 TEST(BuildUnemployedCoachOffers, APlaceDrawGivesUpAfterTwoHundredDrawsAndTheNextSlotGoesOn) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
-    const int spain = AddCareerCountry(Spain, 1);
-    for (int club = 0; club < 20; ++club) Teams[club].Human = 1;  // nobody in Brazil can offer
-    const int coach = AddUnemployedHumanCoach(Brazil, 1);
-    // Two offers; the division he left; 200 places in Brazil; then Spain, the same division, place 20.
+    AddCareerCountry(SouthAmericanCountry, 1);
+    const int abroad = AddCareerCountry(EuropeanCountry, 1);
+    for (int club = 0; club < 20; ++club) Teams[club].Human = 1;  // nobody in SouthAmericanCountry can offer
+    const int coach = AddUnemployedHumanCoach(SouthAmericanCountry, 1);
+    // Two offers; the division he left; 200 places in SouthAmericanCountry; then EuropeanCountry, the same
+    // division, place 20.
     ScriptedRandom script(Joined({{1, 50}, Repeated(3, 200), {1, 50, 0}}));
-    BuildUnemployedCoachOffers(Brazil, coach);
-    EXPECT_EQ(Offers(), (std::vector<int32_t>{-1, ClubAt(spain, 1, 20), -1, -1}));
+    BuildUnemployedCoachOffers(SouthAmericanCountry, coach);
+    EXPECT_EQ(Offers(), (std::vector<int32_t>{-1, ClubAt(abroad, 1, 20), -1, -1}));
     EXPECT_EQ(std::count(script.Asked().begin(), script.Asked().end(), 11), 201);
     EXPECT_FALSE(script.ScriptLeft());
 }
@@ -55,16 +54,17 @@ TEST(BuildUnemployedCoachOffers, TheDivisionIsTheOneHeLeftOrANeighbour) {
         std::vector<int32_t> divisionDraws;
         int division, place;
     } cases[] = {
-        {2, {31}, 2, 20},         {2, {30, 19}, 1, 20}, {2, {30, 20}, 3, 20},  {4, {30, 10}, 4, 15},
-        {1, {30, 10}, 1, 20},     {0, {31}, 4, 15},     {3, {30, 50}, 4, 15},
+        {2, {31}, 2, 20},     {2, {30, 19}, 1, 20}, {2, {30, 20}, 3, 20}, {4, {30, 10}, 4, 15},
+        {1, {30, 10}, 1, 20}, {0, {31}, 4, 15},     {3, {30, 50}, 4, 15},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "division " << c.offerDivision << " draws " << c.divisionDraws.size());
+        SCOPED_TRACE(testing::Message()
+                     << "division " << c.offerDivision << " draws " << c.divisionDraws.size());
         StartCareerWorld(2);
-        const int league = AddCareerCountry(Brazil, 4);
-        const int coach = AddUnemployedHumanCoach(Brazil, c.offerDivision);
+        const int league = AddCareerCountry(SouthAmericanCountry, 4);
+        const int coach = AddUnemployedHumanCoach(SouthAmericanCountry, c.offerDivision);
         ScriptedRandom script(Joined({{0}, c.divisionDraws, {0}}));
-        BuildUnemployedCoachOffers(Brazil, coach);
+        BuildUnemployedCoachOffers(SouthAmericanCountry, coach);
         EXPECT_EQ(Offers(), (std::vector<int32_t>{ClubAt(league, c.division, c.place), -1, -1, -1}));
         EXPECT_FALSE(script.ScriptLeft());
     }
@@ -72,19 +72,19 @@ TEST(BuildUnemployedCoachOffers, TheDivisionIsTheOneHeLeftOrANeighbour) {
 
 TEST(BuildUnemployedCoachOffers, ACoachOfACountryWithoutLeagueLooksToHisLastClubsLeague) {
     StartCareerWorld(2);
-    const int brazil = AddCareerCountry(Brazil, 1);
-    const int spain = AddCareerCountry(Spain, 1);
-    const int lastClub = ClubAt(spain, 1, 3);
+    const int home = AddCareerCountry(SouthAmericanCountry, 1);
+    const int abroad = AddCareerCountry(EuropeanCountry, 1);
+    const int lastClub = ClubAt(abroad, 1, 3);
     const int wanderer = AddUnemployedHumanCoach(0, 1, lastClub);
     const int newcomer = AddUnemployedHumanCoach(0, 1);
     {
         ScriptedRandom script{0, 50, 0};
         BuildUnemployedCoachOffers(0, wanderer);
-        EXPECT_EQ(JobOffers[0], ClubAt(spain, 1, 20));
+        EXPECT_EQ(JobOffers[0], ClubAt(abroad, 1, 20));
     }
     ScriptedRandom script{0, 50, 0};
     BuildUnemployedCoachOffers(0, newcomer);
-    EXPECT_EQ(JobOffers[0], ClubAt(brazil, 1, 20)) << "the first league of the game";
+    EXPECT_EQ(JobOffers[0], ClubAt(home, 1, 20)) << "the first league of the game";
 }
 
 TEST(BuildUnemployedCoachOffers, OffersComeFromTheLowerPlacesAndNeverFromHisLastClub) {
@@ -96,16 +96,16 @@ TEST(BuildUnemployedCoachOffers, OffersComeFromTheLowerPlacesAndNeverFromHisLast
     for (const Case &c : cases) {
         SCOPED_TRACE(c.offerDivision);
         StartCareerWorld(2);
-        const int brazil = AddCareerCountry(Brazil, 4);
-        AddCareerCountry(Spain, 4);
-        const int lastClub = ClubAt(brazil, 2, 15);
-        const int coach = AddUnemployedHumanCoach(Brazil, c.offerDivision, lastClub);
-        const int human = ClubAt(brazil, 2, 18);
+        const int home = AddCareerCountry(SouthAmericanCountry, 4);
+        AddCareerCountry(EuropeanCountry, 4);
+        const int lastClub = ClubAt(home, 2, 15);
+        const int coach = AddUnemployedHumanCoach(SouthAmericanCountry, c.offerDivision, lastClub);
+        const int human = ClubAt(home, 2, 18);
         Teams[human].Human = 1;
         bool foreign = false;
         for (uint64_t seed = 1; seed <= 300; ++seed) {
             SeedRandom(seed);
-            BuildUnemployedCoachOffers(Brazil, coach);
+            BuildUnemployedCoachOffers(SouthAmericanCountry, coach);
             std::set<int32_t> offered;
             for (int32_t club : JobOffers) {
                 if (club < 0) continue;
@@ -113,7 +113,7 @@ TEST(BuildUnemployedCoachOffers, OffersComeFromTheLowerPlacesAndNeverFromHisLast
                 EXPECT_NE(club, lastClub);
                 EXPECT_NE(club, human);
                 EXPECT_GE(Teams[club].TablePosition[1], Teams[club].Division == 4 ? 6 : 10);
-                foreign |= Teams[club].Country != Brazil;
+                foreign |= Teams[club].Country != SouthAmericanCountry;
             }
             EXPECT_LE(offered.size(), c.mostOffers);
             EXPECT_GE(offered.size(), 1u);
@@ -128,21 +128,21 @@ TEST(BuildSeasonEndJobOffers, AForeignTopDivisionAndForCountry29ItsOwnLeague) {
         int place, confidence;
         std::vector<int32_t> script;
         std::vector<std::array<int, 3>> offers;  // league, division, place
-        int emptyPlace = 0;                      // of Spain's first division
+        int emptyPlace = 0;                      // of EuropeanCountry's first division
     } cases[] = {
-        {"home offers only", 3, 50, {5, 0, 0, 0, 0, 31}, {{0, 4, 10}, {0, 1, 12}}},
-        {"abroad and at home", 2, 90, {11, 0, 1, 99, 1, 4, 3, 50, 6, 31}, {{1, 1, 2}, {0, 4, 14}, {0, 1, 18}}},
-        {"the leader hears from the top", 1, 90, {11, 1, 0, 1, 3, 2, 31, 0, 30}, {{1, 1, 2}, {0, 4, 13}, {0, 1, 4}}},
-        {"an empty place ends the search abroad", 2, 90, {11, 1, 99, 1, 0, 0, 0, 0, 0}, {{0, 4, 10}}, 2},
-        {"11th hears nothing", 11, 90, {11}, {}},
+        {"home only", 3, 50, {5, 0, 0, 0, 0, 31}, {{0, 4, 10}, {0, 1, 12}}},
+        {"both", 2, 90, {11, 0, 1, 99, 1, 4, 3, 50, 6, 31}, {{1, 1, 2}, {0, 4, 14}, {0, 1, 18}}},
+        {"leader", 1, 90, {11, 1, 0, 1, 3, 2, 31, 0, 30}, {{1, 1, 2}, {0, 4, 13}, {0, 1, 4}}},
+        {"empty abroad", 2, 90, {11, 1, 99, 1, 0, 0, 0, 0, 0}, {{0, 4, 10}}, 2},
+        {"11th", 11, 90, {11}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StartCareerWorld(2);
-        const int brazil = AddCareerCountry(Brazil, 4);
-        const int spain = AddCareerCountry(Spain, 1);
-        if (c.emptyPlace) Leagues[spain].Standings(1, c.emptyPlace) = -1;
-        const int club = MakeHumanClubAt(brazil, 1, c.place, c.confidence);
+        const int home = AddCareerCountry(SouthAmericanCountry, 4);
+        const int abroad = AddCareerCountry(EuropeanCountry, 1);
+        if (c.emptyPlace) Leagues[abroad].Standings(1, c.emptyPlace) = -1;
+        const int club = MakeHumanClubAt(home, 1, c.place, c.confidence);
         ScriptedRandom script(c.script);
         BuildSeasonEndJobOffers(club);
         std::vector<int32_t> expected(4, -1);
@@ -155,9 +155,9 @@ TEST(BuildSeasonEndJobOffers, AForeignTopDivisionAndForCountry29ItsOwnLeague) {
 
 TEST(BuildSeasonEndJobOffers, TheDrawOfAnotherLeagueGivesUpAfterTwoHundredDraws) {
     StartCareerWorld(2);
-    AddCareerCountry(Spain, 1);
-    const int brazil = AddCareerCountry(Brazil, 1);
-    const int club = MakeHumanClubAt(brazil, 1, 1, 90);
+    AddCareerCountry(EuropeanCountry, 1);
+    const int home = AddCareerCountry(SouthAmericanCountry, 1);
+    const int club = MakeHumanClubAt(home, 1, 1, 90);
     ScriptedRandom script(Joined({{11}, Repeated(1, 200)}));
     BuildSeasonEndJobOffers(club);
     EXPECT_EQ(Offers(), (std::vector<int32_t>(4, -1)));
@@ -170,7 +170,7 @@ TEST(BuildMidSeasonJobOffers, AClubDoingWellHearsFromTheDivisionAboveOrFromAbroa
         int format, division, place, confidence;
         std::vector<int32_t> script, asked;
         int league, offerDivision, offerPlace;  // league -1: no offer
-        int emptyDivision = 0, emptyPlace = 0;  // of Spain
+        int emptyDivision = 0, emptyPlace = 0;  // of EuropeanCountry
     } cases[] = {
         {"20s, 4th division", 2, 4, 3, 90, {0, 2}, {2, 5}, 0, 3, 16},
         {"20s, 4th division, 4th place", 2, 4, 4, 90, {0}, {2}, NoLeague, 0, 0},
@@ -192,10 +192,10 @@ TEST(BuildMidSeasonJobOffers, AClubDoingWellHearsFromTheDivisionAboveOrFromAbroa
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StartCareerWorld(c.format);
-        const int brazil = AddCareerCountry(Brazil, 4);
-        const int spain = AddCareerCountry(Spain, c.format == 2 ? 4 : 2);
-        if (c.emptyPlace) Leagues[spain].Standings(c.emptyDivision, c.emptyPlace) = -1;
-        const int club = MakeHumanClubAt(brazil, c.division, c.place, c.confidence);
+        const int home = AddCareerCountry(SouthAmericanCountry, 4);
+        const int abroad = AddCareerCountry(EuropeanCountry, c.format == 2 ? 4 : 2);
+        if (c.emptyPlace) Leagues[abroad].Standings(c.emptyDivision, c.emptyPlace) = -1;
+        const int club = MakeHumanClubAt(home, c.division, c.place, c.confidence);
         ScriptedRandom script(c.script);
         BuildMidSeasonJobOffers(club);
         const int32_t expected = c.league == NoLeague ? -1 : ClubAt(c.league, c.offerDivision, c.offerPlace);
@@ -206,16 +206,16 @@ TEST(BuildMidSeasonJobOffers, AClubDoingWellHearsFromTheDivisionAboveOrFromAbroa
 
 TEST(BuildMidSeasonJobOffers, HumanClubsDoNotOfferAndTheLeagueDrawIsBounded) {
     StartCareerWorld(2);
-    const int brazil = AddCareerCountry(Brazil, 4);
-    const int club = MakeHumanClubAt(brazil, 3, 1, 90);
-    Teams[ClubAt(brazil, 2, 10)].Human = 1;
+    const int home = AddCareerCountry(SouthAmericanCountry, 4);
+    const int club = MakeHumanClubAt(home, 3, 1, 90);
+    Teams[ClubAt(home, 2, 10)].Human = 1;
     {
         ScriptedRandom script{0, 4};
         BuildMidSeasonJobOffers(club);
-        EXPECT_EQ(JobOffers[0], ClubAt(brazil, 2, 9));
+        EXPECT_EQ(JobOffers[0], ClubAt(home, 2, 9));
     }
-    AddCareerCountry(Spain, 1);
-    const int leader = MakeHumanClubAt(brazil, 1, 1, 90);
+    AddCareerCountry(EuropeanCountry, 1);
+    const int leader = MakeHumanClubAt(home, 1, 1, 90);
     ScriptedRandom script(Joined({{1}, Repeated(0, 200)}));
     BuildMidSeasonJobOffers(leader);
     EXPECT_EQ(Offers(), (std::vector<int32_t>(4, -1)));

@@ -8,8 +8,6 @@
 #include "support/scripted_random.h"
 
 namespace {
-constexpr int Brazil = 29;
-constexpr int Spain = 65;
 
 // Every club of the chosen countries is led by a coach whose record points back at it.
 void ExpectCoachesAndClubsAgree() {
@@ -30,24 +28,26 @@ TEST(DismissalReasonText, FansDebtsOrResultsThenNoDivisionThenResignation) {
         bool resigned;
         int text;
     } cases[] = {
-        {14, 1, 1, false, 416}, {15, -1, 1, false, 417}, {15, 0, 1, false, 418}, {14, -1, 0, false, 419},
-        {14, -1, 0, true, 420}, {50, 5, 2, true, 420},
+        {14, 1, 1, false, 416},  {15, -1, 1, false, 417}, {15, 0, 1, false, 418},
+        {14, -1, 0, false, 419}, {14, -1, 0, true, 420},  {50, 5, 2, true, 420},
     };
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.fans << " " << c.cash << " " << c.division << " " << c.resigned);
         Teams[0].FansConfidence = c.fans;
         Teams[0].Cash = c.cash;
         Teams[0].Division = c.division;
         EXPECT_EQ(DismissalReasonText(0, c.resigned), c.text);
-        if (!c.resigned && c.division) EXPECT_EQ(CoachChangeReasonText(0), c.text);
+        if (!c.resigned && c.division) {
+            EXPECT_EQ(CoachChangeReasonText(0), c.text);
+        }
     }
 }
 
 TEST(DismissHumanCoach, TheSuccessorIsInstalledAndTheNoticeNamesBoth) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 2, 1);  // club 40 has no division
+    AddCareerCountry(SouthAmericanCountry, 2, 1);  // club 40 has no division
     const int club = 25;
     const int human = AddHumanCoachAt(club);
     RetireFreeCoaches();
@@ -82,7 +82,7 @@ TEST(SackFailingCoaches, AComputerClubChangesCoachOnlyFromSixthPlaceAndBeforeALe
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "place " << c.place << " kind " << c.kind);
         StartCareerWorld(2);
-        const int league = AddCareerCountry(Brazil, 2);
+        const int league = AddCareerCountry(SouthAmericanCountry, 2);
         const int club = ClubAt(league, 1, c.place);
         const int coach = Teams[club].Coach;
         Teams[club].BoardConfidence = 5;
@@ -95,7 +95,7 @@ TEST(SackFailingCoaches, AComputerClubChangesCoachOnlyFromSixthPlaceAndBeforeALe
 
 TEST(SackFailingCoaches, ALuredCoachSwapsClubsWithTheSackedOne) {
     StartCareerWorld(2);
-    const int league = AddCareerCountry(Brazil, 2);
+    const int league = AddCareerCountry(SouthAmericanCountry, 2);
     const int club = ClubAt(league, 1, 8);
     const int poachedFrom = ClubAt(league, 1, 17);  // later in the pass, and failing too
     const int sacked = Teams[club].Coach;
@@ -120,7 +120,7 @@ TEST(SackFailingCoaches, ALuredCoachSwapsClubsWithTheSackedOne) {
 
 TEST(SackFailingCoaches, WithNobodyToComeTheComputerCoachStaysAndAHumanClubGetsAMadeUpCoach) {
     StartCareerWorld(2);
-    const int league = AddCareerCountry(Brazil, 1);
+    const int league = AddCareerCountry(SouthAmericanCountry, 1);
     const int computerClub = ClubAt(league, 1, 12);
     const int humanClub = ClubAt(league, 1, 15);
     const int human = AddHumanCoachAt(humanClub);
@@ -156,14 +156,14 @@ TEST(SackFailingCoaches, TheCoachChangeNoticeComesBeforeTheMoveWhenTheUserWatche
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.showChanges << " " << c.humanInCountry);
         StartCareerWorld(2);
-        const int brazil = AddCareerCountry(Brazil, 1);
-        AddCareerCountry(Spain, 1);
-        AddHumanCoachAt(c.humanInCountry ? ClubAt(brazil, 1, 1) : 30);
+        const int home = AddCareerCountry(SouthAmericanCountry, 1);
+        AddCareerCountry(EuropeanCountry, 1);
+        AddHumanCoachAt(c.humanInCountry ? ClubAt(home, 1, 1) : 30);
         RetireFreeCoaches();
         GameState.ShowCoachChanges = c.showChanges;
-        const int club = ClubAt(brazil, 1, 10);
+        const int club = ClubAt(home, 1, 10);
         const int outgoing = Teams[club].Coach;
-        const int free = AddFreeCoach(Brazil, 1);
+        const int free = AddFreeCoach(SouthAmericanCountry, 1);
         Teams[club].BoardConfidence = 0;
         Teams[club].FansConfidence = 3;
         ScopedCareerPort port;
@@ -185,9 +185,9 @@ TEST(SackFailingCoaches, TheCoachChangeNoticeComesBeforeTheMoveWhenTheUserWatche
 
 TEST(SackFailingCoaches, ClubsWithoutDivisionAndConfidentBoardsKeepTheirCoaches) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1, 2);
-    AddFreeCoach(Brazil, 1);
-    AddFreeCoach(Brazil, 0);
+    AddCareerCountry(SouthAmericanCountry, 1, 2);
+    AddFreeCoach(SouthAmericanCountry, 1);
+    AddFreeCoach(SouthAmericanCountry, 0);
     Teams[20].BoardConfidence = 0;  // no division
     Teams[20].TablePosition[1] = 9;
     Teams[10].BoardConfidence = 10;

@@ -6,6 +6,10 @@
 #include <string>
 
 constexpr double CareerWorldDate = 40400;
+// Two countries of the chosen ones: country 29 (27 states, the South American zone, the home offers
+// of the season end) and country 65 (the European zone).
+constexpr int SouthAmericanCountry = 29;
+constexpr int EuropeanCountry = 65;
 
 // Empties the game: a league format (2 or 4), a season, the seed, day 1 dated CareerWorldDate.
 void StartCareerWorld(int leagueFormat, int season = 2, uint64_t seed = 1);
