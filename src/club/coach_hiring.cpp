@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "club/contracts.h"
 #include "club/friendly_cancellation.h"
 #include "club/mail_writer.h"
-#include "state/calendar_date.h"
 #include "state/competition_registry.h"
 #include "state/money.h"
 #include "state/random.h"
@@ -17,31 +17,27 @@ constexpr int32_t FreeSlotSortKey = 5000;
 bool IsTeam(int team) { return team >= 0 && team < static_cast<int>(Teams.size()); }
 bool IsCoach(int coach) { return coach >= 0 && coach < static_cast<int>(Coaches.size()); }
 
-// A player's contract end counted in weeks from today; the contract mails start again.
-void SetContractWeeksFromToday(TPlayer &player, int weeks) {
-    player.ContractEnd = CurrentDate() + 7.0 * weeks;
-    player.ContractNotice = 0;
-}
-
 template <typename Step>
 void ForEachPlayerOf(int club, Step step) {
     for (std::size_t p = 1; p < Players.size(); ++p)
-        if (Players[p].Team == club) step(Players[p]);
+        if (Players[p].Team == club) step(static_cast<int32_t>(p));
 }
 
-void SettleMoraleAndContract(TPlayer &player) {
-    player.Morale = 3;
-    player.Discontent = 1;
-    SetContractWeeksFromToday(player, 10 + Random(30));
+void SettleMoraleAndContract(int32_t player) {
+    TPlayer &p = Players[static_cast<std::size_t>(player)];
+    p.Morale = 3;
+    p.Discontent = 1;
+    SetContractEndInWeeks(10 + Random(30), player);
 }
 
 // A human coach arriving or leaving finds (or leaves) a settled squad: nobody on the transfer list
 // or offered for loan, full morale, and new contracts, so that no contract runs out in his first
 // weeks. A player away on loan keeps his loan.
 void SettleSquadForCoachChange(int club) {
-    ForEachPlayerOf(club, [](TPlayer &player) {
-        player.ForSale = 0;
-        if (player.LoanStatus == 1) player.LoanStatus = 0;
+    ForEachPlayerOf(club, [](int32_t player) {
+        TPlayer &p = Players[static_cast<std::size_t>(player)];
+        p.ForSale = 0;
+        if (p.LoanStatus == 1) p.LoanStatus = 0;
         SettleMoraleAndContract(player);
     });
 }
