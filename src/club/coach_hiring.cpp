@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/club_rows.h"
 #include "club/contracts.h"
 #include "club/friendly_cancellation.h"
 #include "club/mail_writer.h"
@@ -107,7 +108,7 @@ void HireCoach(int club, int coach) {
     team.FansConfidence = 80;
     hired.HireGuard = 5;
     // A new coach starts without the bank loan.
-    if (club < static_cast<int>(Finances.size())) Finances[static_cast<std::size_t>(club)].Loan = 0;
+    if (TFinance *finance = FinanceOf(club)) finance->Loan = 0;
     if (ReferenceTicketPrices.InRange(team.Division))
         for (int sector = 1; sector <= 4; ++sector)
             team.TicketPrice[sector] = ReferenceTicketPrices[team.Division][sector];
