@@ -1,8 +1,9 @@
 #pragma once
 // The port through which a coach's career asks him: the clubs that offer him a job, the national
-// team that invites him, his national team's call-up, the pre-season friendlies, the notice of his
-// dismissal. The automatic side gives the answers of a coach who takes no part (offers declined,
-// the invitation left unanswered, the computer's call-up, no friendlies), as every headless run does.
+// team that invites him, his national team's call-up, the pre-season friendlies; and tells him: his
+// dismissal, a computer club's change of coach. The automatic side gives the answers of a coach who
+// takes no part (offers declined, the invitation left unanswered, the computer's call-up, no
+// friendlies) and shows nothing, as every headless run does.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,25 @@
 struct JobOfferPrompt {
     int32_t Coach = -1;
     std::array<int32_t, 4> Clubs = {-1, -1, -1, -1};
+};
+
+// The notice that the human coach of a club lost it: why (language text 416..420), who leaves and
+// who follows him. The coaches have moved when it is shown.
+struct DismissalNotice {
+    int32_t Club = -1;
+    int32_t OutgoingCoach = -1;
+    int32_t SuccessorCoach = -1;
+    int32_t ReasonText = 0;
+};
+
+// The notice that a computer-managed club changes coach, shown before anybody moves; PoachedFromClub
+// is the club whose coach comes (and which takes the outgoing one), -1 for a free coach.
+struct CoachChangeNotice {
+    int32_t Club = -1;
+    int32_t OutgoingCoach = -1;
+    int32_t ReplacementCoach = -1;
+    int32_t PoachedFromClub = -1;
+    int32_t ReasonText = 0;
 };
 
 // An invitation to lead a national team of a seeding pot in tournament kind 7, 8 or 9.
@@ -34,8 +54,10 @@ public:
     virtual bool WantFriendlies() = 0;
     // The friendly planner of one human club, after a yes.
     virtual void PlanFriendlies(int32_t club) = 0;
-    // The notice that the human coach of this club was dismissed.
-    virtual void ShowDismissal(int32_t club) = 0;
+    // The notice that a human coach lost his club; display only.
+    virtual void ShowDismissal(const DismissalNotice &) = 0;
+    // The notice that a computer-managed club changes coach; display only.
+    virtual void ShowCoachChange(const CoachChangeNotice &) = 0;
 };
 
 class AutomaticCareerPrompts : public CareerPrompts {
@@ -45,7 +67,8 @@ public:
     bool PickCallUp(int32_t) override { return false; }
     bool WantFriendlies() override { return false; }
     void PlanFriendlies(int32_t) override {}
-    void ShowDismissal(int32_t) override {}
+    void ShowDismissal(const DismissalNotice &) override {}
+    void ShowCoachChange(const CoachChangeNotice &) override {}
 };
 
 // The career port in use; automatic until the app installs its dialogs.

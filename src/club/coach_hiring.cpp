@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "club/club_rows.h"
+#include "club/contracts.h"
 #include "club/friendly_cancellation.h"
 #include "club/mail_writer.h"
-#include "state/calendar_date.h"
 #include "state/competition_registry.h"
 #include "state/money.h"
 #include "state/random.h"
@@ -17,25 +18,29 @@ constexpr int32_t FreeSlotSortKey = 5000;
 bool IsTeam(int team) { return team >= 0 && team < static_cast<int>(Teams.size()); }
 bool IsCoach(int coach) { return coach >= 0 && coach < static_cast<int>(Coaches.size()); }
 
-// A player's contract end counted in weeks from today; the contract mails start again.
-void SetContractWeeksFromToday(TPlayer &player, int weeks) {
-    player.ContractEnd = CurrentDate() + 7.0 * weeks;
-    player.ContractNotice = 0;
+template <typename Step>
+void ForEachPlayerOf(int club, Step step) {
+    for (std::size_t p = 1; p < Players.size(); ++p)
+        if (Players[p].Team == club) step(static_cast<int32_t>(p));
+}
+
+void SettleMoraleAndContract(int32_t player) {
+    TPlayer &p = Players[static_cast<std::size_t>(player)];
+    p.Morale = 3;
+    p.Discontent = 1;
+    SetContractEndInWeeks(10 + Random(30), player);
 }
 
 // A human coach arriving or leaving finds (or leaves) a settled squad: nobody on the transfer list
 // or offered for loan, full morale, and new contracts, so that no contract runs out in his first
 // weeks. A player away on loan keeps his loan.
 void SettleSquadForCoachChange(int club) {
-    for (std::size_t p = 1; p < Players.size(); ++p) {
-        TPlayer &player = Players[p];
-        if (player.Team != club) continue;
-        player.ForSale = 0;
-        player.Morale = 3;
-        player.Discontent = 1;
-        if (player.LoanStatus == 1) player.LoanStatus = 0;
-        SetContractWeeksFromToday(player, 10 + Random(30));
-    }
+    ForEachPlayerOf(club, [](int32_t player) {
+        TPlayer &p = Players[static_cast<std::size_t>(player)];
+        p.ForSale = 0;
+        if (p.LoanStatus == 1) p.LoanStatus = 0;
+        SettleMoraleAndContract(player);
+    });
 }
 
 void SetHasHumanClub(int country, uint8_t value) {
@@ -84,7 +89,7 @@ Currency DrawStartingCash(int division) {
         int32_t spread;
     };
     static constexpr CashBand bands[] = {
-        {500'000, 200'000}, {6'000'000, 2'000'000}, {4'000'000, 1'000'000},
+        {500'000, 200'000},     {6'000'000, 2'000'000}, {4'000'000, 1'000'000},
         {2'000'000, 1'000'000}, {1'000'000, 500'000},
     };
     if (division < 0 || division > 4) return -1;
@@ -103,7 +108,7 @@ void HireCoach(int club, int coach) {
     team.FansConfidence = 80;
     hired.HireGuard = 5;
     // A new coach starts without the bank loan.
-    if (club < static_cast<int>(Finances.size())) Finances[static_cast<std::size_t>(club)].Loan = 0;
+    if (TFinance *finance = FinanceOf(club)) finance->Loan = 0;
     if (ReferenceTicketPrices.InRange(team.Division))
         for (int sector = 1; sector <= 4; ++sector)
             team.TicketPrice[sector] = ReferenceTicketPrices[team.Division][sector];
@@ -132,6 +137,14 @@ void ReleaseCoach(int club, int coach) {
         RemoveHumanClub(club);
     }
 }
+
+void ReleaseFromHeldClub(int coach) {
+    if (!IsCoach(coach)) return;
+    const int club = Coaches[static_cast<std::size_t>(coach)].Team;
+    if (IsTeam(club) && Teams[static_cast<std::size_t>(club)].Coach == coach) ReleaseCoach(club, coach);
+}
+
+void SettleMoraleAndContracts(int club) { ForEachPlayerOf(club, SettleMoraleAndContract); }
 
 void SortHumanTeams() {
     std::array<int32_t, 6> slots{};

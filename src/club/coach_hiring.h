@@ -10,6 +10,12 @@ void HireCoach(int club, int coach);
 // Detaches the coach from the club; a human coach leaves the club to the computer, his friendlies
 // called off and his mail handed to nobody. A club without a coach (-1) has nothing to release.
 void ReleaseCoach(int club, int coach);
+// Releases the coach from the club he leads, if he leads one (a row whose club names another coach
+// leads none).
+void ReleaseFromHeldClub(int coach);
+// The squad that a human coach takes over settles: full morale, discontent 1, and contracts of 10
+// to 39 weeks from today.
+void SettleMoraleAndContracts(int club);
 // Sorts `TGameState.HumanTeams` ascending with the free slots (-1) last.
 void SortHumanTeams();
 // Human-managed clubs of that country among the clubs of the chosen countries.

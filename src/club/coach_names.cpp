@@ -9,8 +9,18 @@ const std::array<std::string_view, 11> CoachFirstNames = {
 };
 
 const std::array<std::string_view, 11> CoachSurnames = {
-    "Marvell",  "Ostrander", "Pellucci", "Quintero", "Rasmunde", "Sorvanti",
-    "Tellmark", "Ulveira",   "Vandoren", "Bra\xF1" "ello", "Zamp\xE3o",
+    "Marvell",
+    "Ostrander",
+    "Pellucci",
+    "Quintero",
+    "Rasmunde",
+    "Sorvanti",
+    "Tellmark",
+    "Ulveira",
+    "Vandoren",
+    "Bra\xF1"
+    "ello",
+    "Zamp\xE3o",
 };
 
 std::string MakeCoachName() {

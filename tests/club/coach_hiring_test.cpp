@@ -11,8 +11,6 @@
 #include "support/scripted_random.h"
 
 namespace {
-constexpr int Brazil = 29;
-constexpr int Spain = 65;
 
 int AddSquadPlayer(int club, int loanStatus = 0) {
     TPlayer player{};
@@ -26,16 +24,14 @@ int AddSquadPlayer(int club, int loanStatus = 0) {
     return static_cast<int>(Players.size()) - 1;
 }
 
-std::vector<int32_t> HumanTeamSlots() {
-    return {GameState.HumanTeams.begin(), GameState.HumanTeams.end()};
-}
+std::vector<int32_t> HumanTeamSlots() { return {GameState.HumanTeams.begin(), GameState.HumanTeams.end()}; }
 
 double WeeksFromToday(const TPlayer &player) { return (player.ContractEnd - CareerWorldDate) / 7.0; }
 }  // namespace
 
 TEST(HireCoach, AHumanCoachTakesOverASettledSquadAndAFreshStart) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 2);
+    AddCareerCountry(SouthAmericanCountry, 2);
     const int club = 3;
     Teams[club].Cash = -5'000'000LL * 10'000;
     Teams[club].BoardConfidence = 4;
@@ -87,11 +83,11 @@ TEST(HireCoach, AHumanCoachTakesOverASettledSquadAndAFreshStart) {
 
 TEST(HireCoach, AComputerCoachResetsTheMoneyButLeavesTheSquadAlone) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
     const int player = AddSquadPlayer(0);
     Teams[0].Cash = 1;
     Finances[0].Loan = 10;
-    const int coach = AddFreeCoach(Brazil, 1);
+    const int coach = AddFreeCoach(SouthAmericanCountry, 1);
     ReleaseCoach(0, Teams[0].Coach);
     HireCoach(0, coach);
     EXPECT_GE(Teams[0].Cash, 6'000'000LL * 10'000);
@@ -119,10 +115,10 @@ TEST(HireCoach, TheStartingCashOfEachDivisionSpansItsBand) {
         EXPECT_EQ(script.Asked(), (std::vector<int32_t>{c.spread, c.spread}));
     }
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
     Teams[0].Division = 5;
     Teams[0].Cash = 123;
-    const int coach = AddFreeCoach(Brazil, 1);
+    const int coach = AddFreeCoach(SouthAmericanCountry, 1);
     ScriptedRandom script{};
     HireCoach(0, coach);
     EXPECT_EQ(Teams[0].Cash, 123) << "a division outside 0..4 keeps the cash";
@@ -131,7 +127,7 @@ TEST(HireCoach, TheStartingCashOfEachDivisionSpansItsBand) {
 
 TEST(ReleaseCoach, AHumanCoachLeavesTheClubToTheComputer) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
     const int coach = AddHumanCoachAt(2);
     const int player = AddSquadPlayer(2);
     Friendlies.push_back(TFriendly{.HomeTeam = 2, .AwayTeam = 5});
@@ -163,7 +159,7 @@ TEST(ReleaseCoach, AHumanCoachLeavesTheClubToTheComputer) {
 
 TEST(ReleaseCoach, OnAFriendliesDayTheArrangedFriendliesArePlayed) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
     const int coach = AddHumanCoachAt(2);
     Friendlies.push_back(TFriendly{.HomeTeam = 2, .AwayTeam = 5});
     GameState.CurrentKind = 0;
@@ -174,8 +170,8 @@ TEST(ReleaseCoach, OnAFriendliesDayTheArrangedFriendliesArePlayed) {
 
 TEST(ReleaseCoach, TheCountryKeepsItsHumanMarkWhileAHumanClubIsLeft) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
-    AddCareerCountry(Spain, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
+    AddCareerCountry(EuropeanCountry, 1);
     const int first = AddHumanCoachAt(7);
     AddHumanCoachAt(3);
     AddHumanCoachAt(25);
@@ -197,9 +193,10 @@ TEST(ReleaseCoach, TheOfferDivisionFollowsTheClubLeft) {
         {4, 2, 2, false, 2}, {4, 3, 2, true, 2}, {4, 2, 1, true, 1}, {2, 2, 2, true, 2},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.format << " " << c.divisions << " " << c.division << " " << c.human);
+        SCOPED_TRACE(testing::Message()
+                     << c.format << " " << c.divisions << " " << c.division << " " << c.human);
         StartCareerWorld(c.format);
-        const int league = AddCareerCountry(Brazil, c.divisions);
+        const int league = AddCareerCountry(SouthAmericanCountry, c.divisions);
         const int club = ClubAt(league, c.division, 1);
         const int coach = Teams[club].Coach;
         Coaches[coach].Human = c.human;
@@ -210,7 +207,7 @@ TEST(ReleaseCoach, TheOfferDivisionFollowsTheClubLeft) {
 
 TEST(ReleaseCoach, AClubWithoutACoachHasNothingToRelease) {
     StartCareerWorld(2);
-    AddCareerCountry(Brazil, 1);
+    AddCareerCountry(SouthAmericanCountry, 1);
     Teams[1].Coach = -1;
     const std::vector<TCoach> before = Coaches;
     ReleaseCoach(1, -1);

@@ -88,6 +88,11 @@ int AddUnemployedHumanCoach(int country, int offerDivision, int previousTeam) {
     return coach;
 }
 
+void RetireFreeCoaches() {
+    for (TCoach &coach : Coaches)
+        if (!coach.Employed && !coach.Human) coach.Name.assign("");
+}
+
 int ClubAt(int league, int division, int place) {
     return Leagues.at(static_cast<std::size_t>(league)).Standings(division, place);
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "state/random.h"
 
-ScriptedRandom::ScriptedRandom(std::initializer_list<int32_t> values) : values_(values) {
+ScriptedRandom::ScriptedRandom(std::initializer_list<int32_t> values)
+    : ScriptedRandom(std::vector<int32_t>(values)) {}
+
+ScriptedRandom::ScriptedRandom(std::vector<int32_t> values) : values_(std::move(values)) {
     InstallRandomSource([this](int32_t n) { return Draw(n); });
 }
 

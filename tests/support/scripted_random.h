@@ -9,6 +9,7 @@
 class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::initializer_list<int32_t> values);
+    explicit ScriptedRandom(std::vector<int32_t> values);
     ~ScriptedRandom();
     ScriptedRandom(const ScriptedRandom &) = delete;
     ScriptedRandom &operator=(const ScriptedRandom &) = delete;
