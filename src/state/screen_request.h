@@ -17,6 +17,11 @@ enum class ScreenId : int32_t {
     SaveName,           // TForm40
     OverwriteQuestion,  // TForm41
     About,              // TForm45
+    NewGame,            // TForm9, the new-game settings
+    ClubChoice,         // TForm56, each human coach's club and name
+    WorldBuild,         // TForm12, the world build's progress window
+    MainWindow,         // TForm13, a human club coach's turn
+    RoundScreen,        // TForm46, the day's matches
 };
 
 // The mouse cursor while a screen opens: the hourglass while it is being built, or until it closes.
