@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/one_based.h"
+
 // The 180-byte header of a club file as it was read, bytes 87..112 holding the file's own name.
 using ClubHeaderBytes = std::array<uint8_t, 180>;
 
@@ -17,3 +19,9 @@ extern std::vector<std::string> ScannedClubFiles;
 extern std::vector<std::string> ClubFileNames;
 // Clubs of the chosen countries created so far.
 extern int32_t CreatedClubCount;
+// The name each human coach 1..6 typed (Windows-1252, at most 25 characters); the world build gives
+// it to the coach of his club.
+extern OneBased<std::string, 6> HumanCoachNames;
+
+// Empties every list above and the creation counter (a new scan, a finished or failed build).
+void ClearNewGameLists();

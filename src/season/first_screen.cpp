@@ -1,0 +1,56 @@
+// The screen a new game opens on.
+#include "match/ai_lineups.h"
+#include "season/fixtures.h"
+#include "season/new_game.h"
+#include "state/tables.h"
+
+namespace {
+constexpr int NationalCupKind = 2, LeagueKind = 1, FirstRound = 1;
+// The first league day of the calendar of 10-club divisions.
+constexpr int FirstTenClubLeagueDay = 45;
+
+bool CupHasFirstRound(int league) { return FindFixture(league, NationalCupKind, FirstRound) >= 0; }
+
+// Some country's national cup has a first-round scheduled match.
+bool HasNationalCupFixtures() {
+    for (int league = 0; league < static_cast<int>(Leagues.size()); ++league)
+        if (CupHasFirstRound(league)) return true;
+    return false;
+}
+
+// Some country with a human club has a first-round scheduled national-cup match.
+bool HasHumanCountryCupFixtures() {
+    for (int league = 0; league < static_cast<int>(Leagues.size()); ++league)
+        if (Leagues[static_cast<std::size_t>(league)].HasHumanClub && CupHasFirstRound(league)) return true;
+    return false;
+}
+
+ScreenRequest MainWindow() {
+    SkipTurnEvents = true;
+    ScreenRequest request;
+    request.Screen = ScreenId::MainWindow;
+    request.Team = GameState.CurrentClub;
+    request.Kind = GameState.CurrentKind;
+    request.Cursor = ScreenCursor::HourglassWhileCreated;
+    return request;
+}
+}  // namespace
+
+ScreenRequest FirstScreenRequest() {
+    if (GameState.CurrentKind != NationalCupKind || HasHumanCountryCupFixtures()) return MainWindow();
+    if (HasNationalCupFixtures()) {
+        // Nobody has a turn today: the computer picks every line-up and the day is played at once.
+        RoundSection = 0;
+        SelectAiLineups();
+        ScreenRequest request;
+        request.Screen = ScreenId::RoundScreen;
+        request.Kind = GameState.CurrentKind;
+        request.Cursor = ScreenCursor::HourglassWhileCreated;
+        return request;
+    }
+    // Every cup starts at its second phase: the season opens on the first league day.
+    GameState.CupPhase += 1;
+    GameState.CurrentKind = LeagueKind;
+    GameState.CurrentDay = FirstTenClubLeagueDay;
+    return MainWindow();
+}
