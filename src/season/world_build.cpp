@@ -121,15 +121,16 @@ void StartFirstDay() {
     for (int k = 1; k <= GameState.HumanCount; ++k) SendMail(GameState.HumanTeams[k], 0, 0, 0, 0, 0);
 }
 
-WorldBuildResult Failed() {
+}  // namespace
+
+WorldBuildResult AbandonNewGame(const char16_t *why) {
     ResetGame();
     ClearNewGameLists();
     WorldBuildResult result;
-    result.Error = ReinstallText;
+    result.Error = why;
     result.First.Screen = ScreenId::StartMenu;
     return result;
 }
-}  // namespace
 
 bool ReadWorldClubFiles(WorldClubFiles &files) {
     files.assign(static_cast<std::size_t>(ClubTotal()), ClubFile{});
@@ -149,7 +150,7 @@ WorldBuildResult BuildWorld(const WorldBuildHooks &hooks) {
     GameState.MidSeasonValuesDone = 0;
     if (hooks.Progress) hooks.Progress(ProgressClubFiles);
     WorldClubFiles files;
-    if (!ReadyToBuild() || !LoadClubFiles(files)) return Failed();
+    if (!ReadyToBuild() || !LoadClubFiles(files)) return AbandonNewGame(ReinstallText);
     BuildClubs(files, hooks);
     files.clear();
     if (GameState.WorldCupOn || GameState.AmericasNationsCupOn || GameState.EuropeanNationsCupOn)

@@ -2,8 +2,10 @@
 // The steps of the world build, in the order BuildWorld runs them. They share the club files read
 // for the clubs (same index as Teams) and are declared here only for the build and its tests.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "season/new_game.h"
 #include "state/club_file.h"
 
 // The club file of every club, same index as Teams (the build's header and squad lists).
@@ -27,3 +29,5 @@ void RateClubPlayers(int32_t team);
 void LoadNationalTeams();
 // Only the teams drawn into the year's national-team tournament are in it.
 void ClearTournamentMarksOfOthers();
+// Empties the game and the new game's lists again: no world, the start menu next, `why` to show.
+WorldBuildResult AbandonNewGame(const char16_t *why);

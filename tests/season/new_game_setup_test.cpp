@@ -240,3 +240,18 @@ TEST(WorldBuild, AFailedWorldDrawLeavesNoTournamentInTheCalendarBeforeOrAfterALo
     for (std::size_t t = 0; t < teams.size(); ++t)
         EXPECT_EQ(Teams[t].InNationalTeamTournament, teams[t].InNationalTeamTournament);
 }
+
+TEST(StartNewGame, ARefusedSettingOrChoiceBuildsNothing) {
+    TempDataRoot root;
+    WriteTestCountry("home", Home, 22);
+    NewGameSettings settings = OneCountry(Home);
+    settings.Coaches = {HumanCoachChoice{-1, u"Ana", "no_such_club.tmz"}};
+    EXPECT_FALSE(StartNewGame(settings).Built);
+    EXPECT_TRUE(GameIsEmpty());
+    settings.Coaches = {HumanCoachChoice{-1, u"Ana", "home03.tmz"}, HumanCoachChoice{-1, u"Rui", "home03.tmz"}};
+    EXPECT_FALSE(StartNewGame(settings).Built) << "a club taken twice";
+    EXPECT_TRUE(GameIsEmpty());
+    settings.Coaches.pop_back();
+    ASSERT_TRUE(StartNewGame(settings).Built);
+    EXPECT_EQ(Teams[static_cast<std::size_t>(GameState.HumanTeams[1])].Name.str(), "home03");
+}
