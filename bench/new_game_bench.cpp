@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "season/new_game.h"
+#include "flow/new_game_start.h"
+#include "state/fixed_tables.h"
 #include "state/paths.h"
 #include "state/random.h"
 #include "state/tables.h"
@@ -23,10 +24,11 @@ NewGameSettings LargestNewGame() {
 
 void BM_NewGameOfTheLargestWorld(benchmark::State &state) {
     SetDataRoot(QUORVANEL_GAME_DIR);
+    InitFixedTables();
     const NewGameSettings settings = LargestNewGame();
     for (auto _ : state) {
         SeedRandom(7);
-        const WorldBuildResult result = StartNewGame(settings);
+        const WorldBuildResult result = StartNewGameWithSettingsFile(settings);
         if (!result.Built) {
             state.SkipWithError("the new game was not built");
             return;

@@ -3,18 +3,25 @@
 #include <utility>
 
 #include "flow/game_settings.h"
+#include "match/ai_lineups.h"
+#include "match/referee_draw.h"
 
-WorldBuildResult BuildNewGameWorld(std::function<void(int32_t)> progress) {
+namespace {
+WorldBuildHooks EveryStep(std::function<void(int32_t)> progress) {
     WorldBuildHooks hooks;
     hooks.Progress = std::move(progress);
     hooks.ReadSettings = ReadGameSettings;
-    return BuildWorld(hooks);
+    hooks.DrawDayReferees = DrawReferees;
+    hooks.SelectComputerLineups = SelectAiLineups;
+    return hooks;
+}
+}  // namespace
+
+WorldBuildResult BuildNewGameWorld(std::function<void(int32_t)> progress) {
+    return BuildWorld(EveryStep(std::move(progress)));
 }
 
 WorldBuildResult StartNewGameWithSettingsFile(const NewGameSettings &settings,
                                               std::function<void(int32_t)> progress) {
-    WorldBuildHooks hooks;
-    hooks.Progress = std::move(progress);
-    hooks.ReadSettings = ReadGameSettings;
-    return StartNewGame(settings, hooks);
+    return StartNewGame(settings, EveryStep(std::move(progress)));
 }

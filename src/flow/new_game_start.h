@@ -1,13 +1,14 @@
 #pragma once
-// The new game as the app runs it: the world build with the settings file's copies taken at their
-// point of the build (the season layer below does not read the settings file).
+// The new game as the app runs it: the world build with the steps the season layer leaves to the
+// layers above it, each at its point of the build: the settings file's copies, the first day's
+// referees and, when the game opens on the round screen, the computer's line-ups.
 #include <cstdint>
 #include <functional>
 
 #include "season/new_game.h"
 
-// BuildWorld with ReadGameSettings as its settings step; progress gets the build's points.
+// BuildWorld with every step; progress gets the build's points.
 WorldBuildResult BuildNewGameWorld(std::function<void(int32_t)> progress = {});
-// StartNewGame with ReadGameSettings as its settings step (headless runs of the whole new game).
+// StartNewGame with every step (headless runs of the whole new game).
 WorldBuildResult StartNewGameWithSettingsFile(const NewGameSettings &settings,
                                               std::function<void(int32_t)> progress = {});

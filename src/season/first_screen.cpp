@@ -1,5 +1,4 @@
 // The screen a new game opens on.
-#include "match/ai_lineups.h"
 #include "season/fixtures.h"
 #include "season/new_game.h"
 #include "state/tables.h"
@@ -36,12 +35,12 @@ ScreenRequest MainWindow() {
 }
 }  // namespace
 
-ScreenRequest FirstScreenRequest() {
+ScreenRequest FirstScreenRequest(const WorldBuildHooks &hooks) {
     if (GameState.CurrentKind != NationalCupKind || HasHumanCountryCupFixtures()) return MainWindow();
     if (HasNationalCupFixtures()) {
         // Nobody has a turn today: the computer picks every line-up and the day is played at once.
         RoundSection = 0;
-        SelectAiLineups();
+        if (hooks.SelectComputerLineups) hooks.SelectComputerLineups();
         ScreenRequest request;
         request.Screen = ScreenId::RoundScreen;
         request.Kind = GameState.CurrentKind;

@@ -8,8 +8,9 @@
 //
 //   ScanClubFiles -> ConfirmNewGameSettings -> ChooseHumanClub (coach 1..HumanCount) -> BuildWorld
 //
-// The settings file's copies are taken by flow (BuildNewGameWorld, flow/new_game_start.h), which
-// passes them in through the hooks, since this layer does not read the settings file.
+// The settings file's copies and the two steps of the match day that a new game needs (the day's
+// referees, the computer's line-ups when the game opens on the round screen) lie above this layer:
+// flow passes them in through the hooks (BuildNewGameWorld, flow/new_game_start.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -129,6 +130,11 @@ struct WorldBuildHooks {
     // Copies the settings file into the game state (flow's ReadGameSettings); empty keeps the game
     // state's settings as they are.
     std::function<void()> ReadSettings;
+    // Draws the first day's referees (the match day's DrawReferees); empty: none are drawn.
+    std::function<void()> DrawDayReferees;
+    // Picks the line-ups of every team playing today (the match day's SelectAiLineups), when the
+    // game opens on the round screen; empty: none are picked.
+    std::function<void()> SelectComputerLineups;
 };
 
 struct WorldBuildResult {
@@ -153,9 +159,10 @@ WorldBuildResult BuildWorld(const WorldBuildHooks &hooks = {});
 // a cup day with first-round matches elsewhere only opens the round screen (the computer's line-ups
 // picked first); a cup day without any first-round match moves the cups to their second phase and
 // starts on the first league day, in the main window.
-ScreenRequest FirstScreenRequest();
+ScreenRequest FirstScreenRequest(const WorldBuildHooks &hooks = {});
 
-// The whole new game at once, for tests, benchmarks and headless runs: ScanClubFiles,
+// The whole new game at once, for tests, benchmarks and headless runs (flow's
+// StartNewGameWithSettingsFile with every hook): ScanClubFiles,
 // ConfirmNewGameSettings, ChooseHumanClub for every entry of settings.Coaches (HumanCount is taken
 // from their number), BuildWorld. A settings or club-choice refusal gives a result without a build
 // and with Error naming it.

@@ -7,7 +7,6 @@
 #include "club/squad_rules.h"
 #include "club/squad_totals.h"
 #include "club/team_players.h"
-#include "match/referee_draw.h"
 #include "season/calendar.h"
 #include "season/competition_schedule.h"
 #include "season/cup_draws.h"
@@ -104,7 +103,7 @@ void BuildCompetitions(const WorldBuildHooks &hooks) {
     if (GameState.NationalCupsOn) ForEachLeague(DrawNationalCup);
 }
 
-void StartFirstDay() {
+void StartFirstDay(const WorldBuildHooks &hooks) {
     GameState.CurrentDay = 1;
     AdvanceToNextMatchDay();
     DisplayLeague = -1;
@@ -115,7 +114,7 @@ void StartFirstDay() {
     // A draw that finds a place empty switches the tournament off and builds the calendar again.
     if (GameState.WorldCupOn) SetUpWorldTournament();
     ClearTournamentMarksOfOthers();
-    DrawReferees();
+    if (hooks.DrawDayReferees) hooks.DrawDayReferees();
     AutosaveCounter = 0;
     SkipTurnEvents = true;
     for (int k = 1; k <= GameState.HumanCount; ++k) SendMail(GameState.HumanTeams[k], 0, 0, 0, 0, 0);
@@ -161,11 +160,11 @@ WorldBuildResult BuildWorld(const WorldBuildHooks &hooks) {
     if (hooks.Progress) hooks.Progress(ProgressWorkingListsEmptied);
     EmptyWorkingLists();
     BuildCompetitions(hooks);
-    StartFirstDay();
+    StartFirstDay(hooks);
     ClearNewGameLists();
     if (hooks.Progress) hooks.Progress(ProgressDone);
     WorldBuildResult result;
     result.Built = true;
-    result.First = FirstScreenRequest();
+    result.First = FirstScreenRequest(hooks);
     return result;
 }

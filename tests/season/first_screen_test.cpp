@@ -59,11 +59,15 @@ TEST(FirstScreen, ACupDayOpensWhereSomebodyHasAFirstRoundMatch) {
     for (const Case &c : cases) {
         CupDay(c.firstRounds);
         RoundSection = 5;
-        const ScreenRequest request = FirstScreenRequest();
+        int lineupPicks = 0;
+        WorldBuildHooks hooks;
+        hooks.SelectComputerLineups = [&lineupPicks] { ++lineupPicks; };
+        const ScreenRequest request = FirstScreenRequest(hooks);
         EXPECT_EQ(request.Screen, c.screen) << "day " << c.day;
         EXPECT_EQ(GameState.CurrentDay, c.day);
         EXPECT_EQ(GameState.CurrentKind, c.kind);
         EXPECT_EQ(GameState.CupPhase, c.phase);
+        EXPECT_EQ(lineupPicks, c.screen == ScreenId::RoundScreen ? 1 : 0);
         if (c.screen == ScreenId::RoundScreen) {
             EXPECT_EQ(RoundSection, 0);
         }

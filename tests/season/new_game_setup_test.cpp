@@ -179,11 +179,12 @@ TEST(WorldBuild, ProgressPointsAndTheSettingsStepComeInOrder) {
     WorldBuildHooks hooks;
     hooks.Progress = [&points](int32_t point) { points.push_back(point); };
     hooks.ReadSettings = [&points] { points.push_back(-1); };
+    hooks.DrawDayReferees = [&points] { points.push_back(-2); };
     NewGameSettings settings = OneCountry(Home);
     settings.Coaches = {HumanCoachChoice{3, u"Ana", ""}};
     const WorldBuildResult result = StartNewGame(settings, hooks);
     ASSERT_TRUE(result.Built);
-    EXPECT_EQ(points, (std::vector<int32_t>{10, 20, 30, 40, -1, 60, 70, 80, 100}));
+    EXPECT_EQ(points, (std::vector<int32_t>{10, 20, 30, 40, -1, 60, 70, 80, -2, 100}));
     EXPECT_TRUE(ScannedClubHeaders.empty() && ClubFileNames.empty()) << "the working lists are emptied";
 }
 

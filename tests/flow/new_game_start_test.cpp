@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "season/calendar.h"
-#include "season/new_game.h"
+#include "flow/new_game_start.h"
 #include "state/codepage.h"
+#include "state/fixed_tables.h"
 #include "state/competition_registry.h"
 #include "state/random.h"
 #include "state/rounding.h"
@@ -111,6 +112,7 @@ void ExpectTournamentMarks() {
 
 TEST(NewGameBuild, EveryWorldSizeFormatAndCoachCountHoldsTogether) {
     GeneratedWorldRoot root;
+    InitFixedTables();  // the referees, as the game's start-up fills them
     const std::vector<int32_t> every = OfferedCountries();
     ASSERT_GE(every.size(), 3u);
     const std::vector<int32_t> one{every[0]}, three{every[0], every[1], every[2]};
@@ -126,7 +128,7 @@ TEST(NewGameBuild, EveryWorldSizeFormatAndCoachCountHoldsTogether) {
                      std::to_string(c.coaches) + " coaches");
         SeedRandom(11);
         const NewGameSettings settings = SettingsFor(*c.countries, c.format, ChoosableClubFiles(*c.countries, c.coaches));
-        const WorldBuildResult result = StartNewGame(settings);
+        const WorldBuildResult result = StartNewGameWithSettingsFile(settings);
         ASSERT_TRUE(result.Built) << Utf16ToUtf8(result.Error);
         EXPECT_EQ(static_cast<int>(Leagues.size()), static_cast<int>(c.countries->size()));
         EXPECT_EQ(GameState.LeagueFormat, c.format);
@@ -139,6 +141,10 @@ TEST(NewGameBuild, EveryWorldSizeFormatAndCoachCountHoldsTogether) {
         EXPECT_EQ(GameState.Season, 1);
         EXPECT_GE(Calendar[GameState.CurrentDay].Kind, 1) << "the game starts on a day with a competition";
         EXPECT_TRUE(result.First.Screen == ScreenId::MainWindow || result.First.Screen == ScreenId::RoundScreen);
+        if (result.First.Screen == ScreenId::RoundScreen) {
+            EXPECT_FALSE(Lineups.empty()) << "the computer has picked the day's line-ups";
+        }
+        for (int r = 1; r <= 12; ++r) EXPECT_GE(GameState.DayReferees[r], 1) << "the first day's referees";
         EXPECT_TRUE(SkipTurnEvents);
     }
 }
@@ -147,7 +153,7 @@ TEST(NewGameBuild, ForeignClubsComeOnlyFromCountriesWithoutALeague) {
     GeneratedWorldRoot root;
     const std::vector<int32_t> chosen{OfferedCountries().front()};
     SeedRandom(3);
-    ASSERT_TRUE(StartNewGame(SettingsFor(chosen, TwentyClubDivisions, ChoosableClubFiles(chosen, 1))).Built);
+    ASSERT_TRUE(StartNewGameWithSettingsFile(SettingsFor(chosen, TwentyClubDivisions, ChoosableClubFiles(chosen, 1))).Built);
     std::map<int, int> foreignPerCountry;
     for (int t = GameState.ClubCount; t < GameState.ClubCount + GameState.ForeignClubCount; ++t) {
         const TTeam &club = Teams[static_cast<std::size_t>(t)];
@@ -169,7 +175,7 @@ TEST(NewGameBuild, NoNationalTeamIsReadWhenEveryTournamentIsOff) {
     const std::vector<int32_t> chosen{OfferedCountries().front()};
     NewGameSettings settings = SettingsFor(chosen, TenClubDivisions, ChoosableClubFiles(chosen, 1));
     settings.WorldCup = settings.EuropeanNationsCup = settings.AmericasNationsCup = false;
-    ASSERT_TRUE(StartNewGame(settings).Built);
+    ASSERT_TRUE(StartNewGameWithSettingsFile(settings).Built);
     EXPECT_TRUE(NationalTeams.empty());
     EXPECT_EQ(static_cast<int>(Teams.size()), GameState.ClubCount + GameState.ForeignClubCount);
     for (int day = 1; day <= CalendarDays; ++day) EXPECT_NE(Calendar[day].Kind, 7);
@@ -180,7 +186,7 @@ TEST(NewGameBuild, SavedAndLoadedTheGameIsTheSameGame) {
     const std::vector<int32_t> every = OfferedCountries();
     const std::vector<int32_t> chosen{every[0], every[1]};
     SeedRandom(5);
-    ASSERT_TRUE(StartNewGame(SettingsFor(chosen, TenClubDivisions, ChoosableClubFiles(chosen, 2))).Built);
+    ASSERT_TRUE(StartNewGameWithSettingsFile(SettingsFor(chosen, TenClubDivisions, ChoosableClubFiles(chosen, 2))).Built);
     const std::vector<TTeam> teams = Teams;
     const auto calendar = Calendar;
     TGameState state = GameState;
