@@ -46,13 +46,16 @@ TEST(ClubFileScan, OffersCountriesWithTwentyTwoUsableFilesAndSkipsDamagedOnes) {
     WriteTestCountry("other", Other, 21);
     WriteTestClubFile("other_unusable", Other, 5, 18, false);
     root.WriteFile("teams/broken.tmz", "too short to be a club");
+    WriteTestClubFile("Zulu", 3, 5);
+    std::filesystem::rename(DataPath("teams/Zulu.tmz"), DataPath("teams/Zulu.TMZ"));
     const ClubFileScan scan = ScanClubFiles();
     EXPECT_EQ(OfferedIds(scan), std::vector<int32_t>{Home});
     EXPECT_EQ(scan.Offered.at(0).ValidClubs, 22);
     EXPECT_EQ(scan.Skipped, 1);
-    EXPECT_EQ(ScannedClubHeaders.size(), 44u) << "an unusable but sound file stays in the scan";
+    EXPECT_EQ(ScannedClubHeaders.size(), 45u) << "an unusable but sound file stays in the scan";
     // The listing is sorted by name, case aside, and each header names its own file.
     EXPECT_EQ(ScannedClubFiles.front(), "home00.tmz");
+    EXPECT_EQ(ScannedClubFiles.back(), "Zulu.TMZ");
     const ClubHeaderBytes &first = ScannedClubHeaders.front();
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(first.data() + 88), first[87]), "home00.tmz");
 }
@@ -166,6 +169,7 @@ TEST(WorldBuild, HumanCoachSlotsFollowTheClubOrderAndFileCoachesWait) {
     EXPECT_EQ(Coaches[clubs + 1].Name.str(), coach50);
     for (std::size_t c = clubs; c < clubs + 6; ++c) {
         EXPECT_EQ(Coaches[c].Team, -1) << "a waiting or spare coach is no coach of club 0";
+        EXPECT_EQ(Coaches[c].PreviousTeam, -1);
         EXPECT_EQ(Coaches[c].Employed, 0);
     }
     EXPECT_EQ(Coaches[clubs].Country, Home);

@@ -8,6 +8,8 @@
 #include "state/player_slot.h"
 #include "state/random.h"
 #include "state/tables.h"
+#include "support/club_files.h"
+#include "support/temp_data_root.h"
 
 namespace {
 // Every draw answers 0, so a strength is its base and its bonuses' smallest values.
@@ -146,4 +148,34 @@ TEST(LoadPlayers, FreeSlotsAreSkippedAndOpenOutfieldTraitsAreDrawn) {
     EXPECT_EQ(forward.Team, 0);
     EXPECT_EQ(forward.Energy, 100);
     EXPECT_EQ(forward.Morale, 3);
+}
+
+TEST(LoadNationalTeams, EveryFileGivesATeamWithItsOwnCountedSquad) {
+    TempDataRoot root;
+    ResetGame();
+    Players.emplace_back();
+    WriteTestNationalTeamFile(131, 20, 2);  // a starter mark other than 1 still means a regular starter
+    WriteTestNationalTeamFile(97, 5);
+    root.WriteFile("teams/selecoes/3.s10", "damaged");
+    LoadNationalTeams();
+    ASSERT_EQ(NationalTeams.size(), 2u);
+    const TNationalTeam &first = NationalTeams[0];
+    EXPECT_EQ(first.Country, 131);
+    EXPECT_EQ(first.Confederation, 4) << "country 131 plays its national tournaments in zone 4";
+    EXPECT_EQ(NationalTeams[1].Confederation, 0);
+    const TTeam &team = Teams[static_cast<std::size_t>(first.Team)];
+    EXPECT_EQ(team.Coach, -1);
+    EXPECT_EQ(team.State, 0);
+    EXPECT_EQ(team.SquadSize, 20);
+    EXPECT_EQ(team.PositionCounts[0], 2);
+    for (std::size_t p = 1; p < Players.size(); ++p) {
+        const TPlayer &player = Players[p];
+        if (player.Team != first.Team) continue;
+        EXPECT_EQ(player.Nationality, 131);
+        EXPECT_TRUE(player.LineupStatus == 0 || player.LineupStatus == 1);
+        // Level 20: base 40 and a draw 0..5, a regular starter 3 more.
+        EXPECT_GE(player.Strength, 40 + (player.LineupStatus == 1 ? 3 : 0));
+        EXPECT_LE(player.Strength, 45 + (player.LineupStatus == 1 ? 3 : 0));
+    }
+    EXPECT_EQ(Players[1].LineupStatus, 1);
 }

@@ -55,7 +55,7 @@ void WriteTestCountry(const std::string &prefix, int country, int count) {
     }
 }
 
-void WriteTestNationalTeamFile(int country, int level) {
+void WriteTestNationalTeamFile(int country, int level, int32_t starterMark) {
     TNationalSquad squad{};
     squad.Country = country;
     squad.Level = level;
@@ -69,7 +69,7 @@ void WriteTestNationalTeamFile(int country, int level) {
         squad.Names[s].assign("National " + std::to_string(s));
         squad.Age[s] = 24;
         squad.Position[s] = GroupOf(s);
-        squad.Starter[s] = s <= 11;
+        squad.Starter[s] = s <= 11 ? starterMark : 0;
     }
     const std::filesystem::path folder = DataPath("teams/selecoes");
     std::filesystem::create_directories(folder);

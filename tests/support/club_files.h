@@ -8,5 +8,6 @@
 void WriteTestClubFile(const std::string &name, int country, int level, int players = 18, bool valid = true);
 // Writes `count` clubs of the country named <prefix>00, <prefix>01 ..., levels falling from 20.
 void WriteTestCountry(const std::string &prefix, int country, int count);
-// Writes teams/selecoes/<country>.s10 with a squad of 2 goalkeepers and 18 others.
-void WriteTestNationalTeamFile(int country, int level);
+// Writes teams/selecoes/<country>.s10 with a squad of 2 goalkeepers and 18 others, the first eleven
+// marked as regular starters with `starterMark`.
+void WriteTestNationalTeamFile(int country, int level, int32_t starterMark = 1);
