@@ -1,28 +1,12 @@
 // The screen a new game opens on.
-#include "season/fixtures.h"
+#include "season/cup_participation.h"
 #include "season/new_game.h"
 #include "state/tables.h"
 
 namespace {
-constexpr int NationalCupKind = 2, LeagueKind = 1, FirstRound = 1;
+constexpr int NationalCupKind = 2, LeagueKind = 1;
 // The first league day of the calendar of 10-club divisions.
 constexpr int FirstTenClubLeagueDay = 45;
-
-bool CupHasFirstRound(int league) { return FindFixture(league, NationalCupKind, FirstRound) >= 0; }
-
-// Some country's national cup has a first-round scheduled match.
-bool HasNationalCupFixtures() {
-    for (int league = 0; league < static_cast<int>(Leagues.size()); ++league)
-        if (CupHasFirstRound(league)) return true;
-    return false;
-}
-
-// Some country with a human club has a first-round scheduled national-cup match.
-bool HasHumanCountryCupFixtures() {
-    for (int league = 0; league < static_cast<int>(Leagues.size()); ++league)
-        if (Leagues[static_cast<std::size_t>(league)].HasHumanClub && CupHasFirstRound(league)) return true;
-    return false;
-}
 
 ScreenRequest MainWindow() {
     SkipTurnEvents = true;
