@@ -1,6 +1,5 @@
 // The settings screen's scan: which countries have enough club files to form a league.
 #include <array>
-#include <cstring>
 
 #include "season/new_game.h"
 #include "season/new_game_lists.h"
@@ -9,18 +8,6 @@
 #include "state/countries.h"
 #include "state/folder_listing.h"
 #include "state/paths.h"
-
-namespace {
-ClubHeaderBytes HeaderBytes(const TClubHeader &header, const std::string &fileName) {
-    TClubHeader named = header;
-    // The header remembers the file it came from, whatever name the editor gave it inside.
-    named.FileName.assign(Utf8ToCp1252(fileName));
-    ClubHeaderBytes bytes;
-    static_assert(sizeof(bytes) == sizeof(named));
-    std::memcpy(bytes.data(), &named, sizeof(named));
-    return bytes;
-}
-}  // namespace
 
 ClubFileScan ScanClubFiles() {
     ClearNewGameLists();
@@ -33,8 +20,10 @@ ClubFileScan ScanClubFiles() {
             ++scan.Skipped;
             continue;
         }
-        const TClubHeader &header = read.record.Header;
-        ScannedClubHeaders.push_back(HeaderBytes(header, name));
+        TClubHeader header = read.record.Header;
+        // The header remembers the file it came from, whatever name the editor gave it inside.
+        header.FileName.assign(Utf8ToCp1252(name));
+        ScannedClubHeaders.push_back(header);
         ScannedClubFiles.push_back(name);
         if (header.Valid != 0 && header.FormatTag == TeamFormatTag && IsCountryId(header.Country))
             ++validCounts[header.Country];

@@ -1,8 +1,6 @@
 #include "season/division_draws.h"
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "season/new_game_lists.h"
 #include "state/random.h"
@@ -12,24 +10,13 @@
 std::vector<TNewClubRow> NewClubRows;
 
 namespace {
-// Offsets in the club-file header.
-constexpr std::size_t CountryByte = 0, ValidByte = 1, FormatByte = 2, LevelByte = 3;
-constexpr std::size_t ShortNameAt = 4, FileNameAt = 87, CrestNameAt = 113, StateByte = 176;
-constexpr uint8_t ClubFormatTag = 10;
-
-// A length-prefixed text of the header; a damaged length is cut to the field's 25 characters.
-std::string_view HeaderText(const ClubHeaderBytes &header, std::size_t at) {
-    const std::size_t length = std::min<std::size_t>(header[at], 25);
-    return {reinterpret_cast<const char *>(header.data() + at + 1), length};
-}
-
-bool IsUsableClubOf(const ClubHeaderBytes &header, int country) {
-    return header[CountryByte] == country && header[ValidByte] != 0 &&
-           !HeaderText(header, ShortNameAt).empty() && header[FormatByte] == ClubFormatTag;
+bool IsUsableClubOf(const TClubHeader &header, int country) {
+    return header.Country == country && header.Valid != 0 && !header.ShortName.empty() &&
+           header.FormatTag == TeamFormatTag;
 }
 
 void CreateClub(std::size_t scanned) {
-    const ClubHeaderBytes &header = ScannedClubHeaders[scanned];
+    const TClubHeader &header = ScannedClubHeaders[scanned];
     ++CreatedClubCount;
     const int team = CreatedClubCount - 1;
     if (static_cast<int>(Teams.size()) < CreatedClubCount)
@@ -38,14 +25,13 @@ void CreateClub(std::size_t scanned) {
         ClubFileNames.resize(static_cast<std::size_t>(CreatedClubCount));
     TTeam &club = Teams[static_cast<std::size_t>(team)];
     club = TTeam{};
-    club.Level = header[LevelByte];
-    club.State = header[StateByte];
-    club.Country = header[CountryByte];
-    club.Name.assign(HeaderText(header, ShortNameAt));
-    club.CrestName.assign(HeaderText(header, CrestNameAt));
-    ClubFileNames[static_cast<std::size_t>(team)] = scanned < ScannedClubFiles.size()
-                                                        ? ScannedClubFiles[scanned]
-                                                        : std::string(HeaderText(header, FileNameAt));
+    club.Level = header.Level;
+    club.State = header.State;
+    club.Country = header.Country;
+    club.Name.assign(header.ShortName.view());
+    club.CrestName.assign(header.CrestName.view());
+    ClubFileNames[static_cast<std::size_t>(team)] =
+        scanned < ScannedClubFiles.size() ? ScannedClubFiles[scanned] : header.FileName.str();
     NewClubRows.push_back({club.Country, club.Level, 0, team});
 }
 

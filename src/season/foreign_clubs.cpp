@@ -12,8 +12,6 @@
 #include "state/tables.h"
 
 namespace {
-constexpr std::size_t CountryByte = 0, ValidByte = 1, FormatByte = 2, LevelByte = 3, ShortNameAt = 4;
-constexpr uint8_t ClubFormatTag = 10;
 // The game state's lists have rows for positions up to 38 and counts up to position 44; the clubs
 // of later positions are loaded all the same.
 constexpr int ListedPositions = 38, CountedPositions = 44, ListSlots = 20;
@@ -29,7 +27,7 @@ std::vector<ForeignScanRow> SortedScan() {
     std::vector<ForeignScanRow> rows;
     rows.reserve(ScannedClubHeaders.size());
     for (std::size_t i = 0; i < ScannedClubHeaders.size(); ++i)
-        rows.push_back({ScannedClubHeaders[i][LevelByte], ScannedClubHeaders[i][CountryByte], static_cast<int32_t>(i)});
+        rows.push_back({ScannedClubHeaders[i].Level, ScannedClubHeaders[i].Country, static_cast<int32_t>(i)});
     SortRecords(rows, [](const ForeignScanRow &a, const ForeignScanRow &b) {
         if (a.Level != b.Level) return CompareDescending(a.Level, b.Level);
         return CompareAscending(a.Country, b.Country);
@@ -37,18 +35,17 @@ std::vector<ForeignScanRow> SortedScan() {
     return rows;
 }
 
-bool IsTakenAsForeign(const ClubHeaderBytes &header, const std::string &file) {
+bool IsTakenAsForeign(const TClubHeader &header, const std::string &file) {
     std::error_code error;
-    return header[ValidByte] != 0 && header[FormatByte] == ClubFormatTag &&
+    return header.Valid != 0 && header.FormatTag == TeamFormatTag &&
            std::filesystem::is_regular_file(DataPath("teams") / file, error);
 }
 
 void AppendForeignClub(std::size_t scanned, int position) {
-    const ClubHeaderBytes &header = ScannedClubHeaders[scanned];
+    const TClubHeader &header = ScannedClubHeaders[scanned];
     TTeam club{};
-    const std::size_t length = std::min<std::size_t>(header[ShortNameAt], 25);
-    club.Name.assign({reinterpret_cast<const char *>(header.data() + ShortNameAt + 1), length});
-    club.Country = header[CountryByte];
+    club.Name.assign(header.ShortName.view());
+    club.Country = header.Country;
     Teams.push_back(club);
     ClubFileNames.push_back(ScannedClubFiles[scanned]);
     ++GameState.ForeignClubCount;

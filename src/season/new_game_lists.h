@@ -1,18 +1,16 @@
 #pragma once
 // Working lists of a new game, filled by the settings screen's scan of the club files and used up by
 // the division deal and the world build. None of them is saved.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "state/club_file.h"
 #include "state/one_based.h"
 
-// The 180-byte header of a club file as it was read, bytes 87..112 holding the file's own name.
-using ClubHeaderBytes = std::array<uint8_t, 180>;
-
-// Every club file's header, in the order of the sorted folder listing.
-extern std::vector<ClubHeaderBytes> ScannedClubHeaders;
+// Every club file's header as the club-file codec decoded it (ReadClubFile), in the order of the
+// sorted folder listing; FileName holds the file's own name. A file the codec refuses is not listed.
+extern std::vector<TClubHeader> ScannedClubHeaders;
 // The file name (inside teams/) of each scanned header, same index.
 extern std::vector<std::string> ScannedClubFiles;
 // The club file of each club created so far, same index as Teams.

@@ -13,8 +13,8 @@
 namespace {
 int32_t UsableFilesOf(int country) {
     int32_t count = 0;
-    for (const ClubHeaderBytes &header : ScannedClubHeaders)
-        if (header[0] == country && header[1] != 0) ++count;
+    for (const TClubHeader &header : ScannedClubHeaders)
+        if (header.Country == country && header.Valid != 0) ++count;
     return count;
 }
 

@@ -34,22 +34,19 @@ int ClubsWithoutDivision() {
     return count;
 }
 
-ClubHeaderBytes Header(int country, std::string name, int level, int valid = 1, int format = 10) {
-    ClubHeaderBytes h{};
-    h[0] = static_cast<uint8_t>(country);
-    h[1] = static_cast<uint8_t>(valid);
-    h[2] = static_cast<uint8_t>(format);
-    h[3] = static_cast<uint8_t>(level);
-    h[4] = static_cast<uint8_t>(name.size());
-    name.copy(reinterpret_cast<char *>(h.data() + 5), name.size());
-    const std::string crest = "crest_" + name;
-    h[113] = static_cast<uint8_t>(crest.size());
-    crest.copy(reinterpret_cast<char *>(h.data() + 114), crest.size());
-    h[176] = 4;
+TClubHeader Header(int country, const std::string &name, int level, int valid = 1, int format = 10) {
+    TClubHeader h{};
+    h.Country = static_cast<uint8_t>(country);
+    h.Valid = static_cast<uint8_t>(valid);
+    h.FormatTag = static_cast<uint8_t>(format);
+    h.Level = static_cast<uint8_t>(level);
+    h.ShortName = name;
+    h.CrestName = "crest_" + name;
+    h.State = 4;
     return h;
 }
 
-void Scan(const ClubHeaderBytes &header, const std::string &file) {
+void Scan(const TClubHeader &header, const std::string &file) {
     ScannedClubHeaders.push_back(header);
     ScannedClubFiles.push_back(file);
 }

@@ -56,8 +56,7 @@ TEST(ClubFileScan, OffersCountriesWithTwentyTwoUsableFilesAndSkipsDamagedOnes) {
     // The listing is sorted by name, case aside, and each header names its own file.
     EXPECT_EQ(ScannedClubFiles.front(), "home00.tmz");
     EXPECT_EQ(ScannedClubFiles.back(), "Zulu.TMZ");
-    const ClubHeaderBytes &first = ScannedClubHeaders.front();
-    EXPECT_EQ(std::string(reinterpret_cast<const char *>(first.data() + 88), first[87]), "home00.tmz");
+    EXPECT_EQ(ScannedClubHeaders.front().FileName.str(), "home00.tmz");
 }
 
 TEST(NewGameSettingsConfirm, RefusesWhatTheScreensCannotOffer) {

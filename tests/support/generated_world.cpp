@@ -35,9 +35,9 @@ std::vector<std::string> ChoosableClubFiles(const std::vector<int32_t> &countrie
     ScanClubFiles();
     std::vector<std::vector<std::string>> byCountry(countries.size());
     for (std::size_t i = 0; i < ScannedClubHeaders.size(); ++i) {
-        const ClubHeaderBytes &header = ScannedClubHeaders[i];
+        const TClubHeader &header = ScannedClubHeaders[i];
         for (std::size_t c = 0; c < countries.size(); ++c)
-            if (header[0] == countries[c] && header[1] != 0 && header[4] != 0)
+            if (header.Country == countries[c] && header.Valid != 0 && !header.ShortName.empty())
                 byCountry[c].push_back(ScannedClubFiles[i]);
     }
     std::vector<std::string> files;
