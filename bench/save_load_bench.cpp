@@ -9,9 +9,14 @@
 #include "state/tables.h"
 
 namespace {
+// A game a load takes back: every index within its table, a day and a season of the calendar.
 void BuildLargeGame() {
     ResetGame();
     GameState.FormatTag = 10;
+    GameState.Season = 1;
+    GameState.CurrentDay = 1;
+    GameState.LeagueFormat = 2;
+    GameState.ClubCount = 3000;
     Players.resize(60000);
     for (std::size_t i = 0; i < Players.size(); ++i) Players[i].Strength = static_cast<int32_t>(i % 100);
     Teams.resize(3000);
@@ -19,6 +24,7 @@ void BuildLargeGame() {
     Finances.resize(3000);
     Fixtures.resize(20000);
     PastResults.resize(60000);
+    Competitions.resize(1);
     PlayerSeasons.resize(60000);
     CompetitionGoals.resize(20000);
     CompetitionGames.resize(40000);
@@ -52,7 +58,8 @@ void BM_LoadLargeGame(benchmark::State &state) {
     BuildLargeGame();
     auto path = SaveFilePath("bench.s10");
     WriteSaveFile(path);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadSaveFile(path));
+    for (auto _ : state)
+        if (ReadSaveFile(path) != LoadOutcome::Loaded) state.SkipWithError("the large game was refused");
     SetBytesProcessed(state, path);
 }
 }  // namespace

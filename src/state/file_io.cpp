@@ -31,6 +31,27 @@ std::optional<std::string> ReadWholeFile(const fs::path &path) {
     return bytes;
 }
 
+CappedFile ReadWholeFileCapped(const fs::path &path, std::uintmax_t maxBytes) {
+    CappedFile file;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return file;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return file;
+    if (size > maxBytes) {
+        file.outcome = CappedRead::TooLarge;
+        return file;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return file;
+    file.bytes.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(file.bytes.data(), static_cast<std::streamsize>(size))) {
+        file.bytes.clear();
+        return file;
+    }
+    file.outcome = CappedRead::Read;
+    return file;
+}
+
 namespace {
 // ".<target>.<tag>.tmp": hidden, never a name the game lists, and told apart from the temporaries
 // of every other target because the tag holds no dot.

@@ -13,6 +13,15 @@
 // Every byte of a regular file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path &path);
 
+enum class CappedRead { Read, CannotOpen, TooLarge };
+struct CappedFile {
+    CappedRead outcome = CappedRead::CannotOpen;
+    std::string bytes;  // every byte of the file when it was Read
+};
+// Every byte of a regular file of at most maxBytes; a larger file is TooLarge and not a byte of it
+// is read, so a huge or sparse stray file costs nothing.
+CappedFile ReadWholeFileCapped(const std::filesystem::path &path, std::uintmax_t maxBytes);
+
 // Who relies on a replaced file. The player's files (saves, settings, the editor's clubs) must
 // survive a crash or a power cut. A generator that writes a whole folder at build time runs again
 // when it fails, so it skips the syncs and the search for stale temporaries, which over a thousand

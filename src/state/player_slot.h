@@ -10,12 +10,6 @@ using SlotName = ShortString<35>;
 // The name the editor writes into every slot it frees or creates empty: "nome" and the byte 0xF8.
 inline constexpr std::string_view EmptySlotName{"nome\xF8", 5};
 
-// A damaged file may claim a longer text than its field holds.
-template <std::size_t N>
-bool LengthFits(const ShortString<N> &text) {
-    return text.length <= N;
-}
-
 // A slot is free when its name is empty or is EmptySlotName; a plain "nome" is a player of that
 // name.
 inline bool IsFreeSlot(const SlotName &name) {

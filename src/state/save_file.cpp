@@ -2,13 +2,16 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <exception>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "state/file_io.h"
 #include "state/paths.h"
+#include "state/save_checks.h"
+#include "state/save_limits.h"
+#include "state/saved_game.h"
 #include "state/saved_tables.h"
 #include "state/tables.h"
 
@@ -28,16 +31,6 @@ void TransferSaveItems(Io &io, T &t) {
 #undef TRANSFER_TABLE
 #undef TRANSFER_FIXED
 }
-
-// Every saved table by value: what a load reads into before it replaces the running game.
-struct SavedGame {
-    TGameState State;
-#define SNAPSHOT_TABLE(type, name) std::vector<type> name;
-#define SNAPSHOT_FIXED(type, name, word) type name;
-    QUORVANEL_SAVED_TABLES(SNAPSHOT_TABLE, SNAPSHOT_FIXED)
-#undef SNAPSHOT_TABLE
-#undef SNAPSHOT_FIXED
-};
 
 // The live tables under the same member names as SavedGame.
 struct LiveTables {
@@ -129,14 +122,42 @@ void ReplaceLiveGame(SavedGame &loaded) {
 #undef SWAP_FIXED
 }
 
-constexpr int32_t SaveFormatTag = 10;
-
-// Reads every item into the temporaries; a short file, a count the file cannot hold, bytes left
-// over or another format make the whole file unsound.
-bool ParseSaveBytes(const std::string &bytes, SavedGame &into) {
+// Reads every item into the temporaries and checks them: a short file, a count the file cannot
+// hold, bytes left over, or a game the game could not run make the whole file unsound. The fault
+// in words, or nullptr.
+const char *ParseSaveBytes(const std::string &bytes, SavedGame &into) {
     BufferReader reader(bytes);
     TransferSaveItems(reader, into);
-    return reader.ok() && reader.Remaining() == 0 && into.State.FormatTag == SaveFormatTag;
+    if (!reader.ok()) return "file ends early or holds a count beyond its end";
+    if (reader.Remaining() != 0) return "bytes after the last table";
+    return FindSaveFault(into);
+}
+
+// A file read under the size of the largest save, or why there is none.
+struct SaveFileBytes {
+    LoadOutcome outcome = LoadOutcome::Loaded;
+    std::string bytes;
+};
+
+SaveFileBytes ReadSaveFileBytes(const std::filesystem::path &path) {
+    CappedFile file = ReadWholeFileCapped(path, MaxSaveFileBytes);
+    switch (file.outcome) {
+        case CappedRead::Read: return {LoadOutcome::Loaded, std::move(file.bytes)};
+        case CappedRead::TooLarge: return {LoadOutcome::InvalidFile, {}};
+        case CappedRead::CannotOpen: break;
+    }
+    return {LoadOutcome::CannotOpen, {}};
+}
+
+// A file that cannot be held in memory is refused like any other that cannot be run, and nothing
+// of a load or a preview reaches its caller as an exception.
+template <typename Step>
+LoadOutcome Guarded(Step step) {
+    try {
+        return step();
+    } catch (const std::exception &) {
+        return LoadOutcome::InvalidFile;
+    }
 }
 }  // namespace
 
@@ -152,35 +173,39 @@ bool WriteSaveFile(const std::filesystem::path &path) {
 }
 
 LoadOutcome ReadSaveFile(const std::filesystem::path &path) {
-    std::optional<std::string> file = ReadWholeFile(path);
-    if (!file) return LoadOutcome::CannotOpen;
-    return ReadSaveBytes(*file);
+    return Guarded([&] {
+        SaveFileBytes file = ReadSaveFileBytes(path);
+        return file.outcome == LoadOutcome::Loaded ? ReadSaveBytes(file.bytes) : file.outcome;
+    });
 }
 
 LoadOutcome ReadSaveBytes(const std::string &bytes) {
-    auto loaded = std::make_unique<SavedGame>();
-    if (!ParseSaveBytes(bytes, *loaded)) return LoadOutcome::InvalidFile;
-    ReplaceLiveGame(*loaded);
-    NoteTablesReplaced();
-    return LoadOutcome::Loaded;
+    return Guarded([&] {
+        auto loaded = std::make_unique<SavedGame>();
+        if (ParseSaveBytes(bytes, *loaded) != nullptr) return LoadOutcome::InvalidFile;
+        ReplaceLiveGame(*loaded);
+        NoteTablesReplaced();
+        return LoadOutcome::Loaded;
+    });
+}
+
+std::string SaveBytesFault(const std::string &bytes) {
+    try {
+        auto parsed = std::make_unique<SavedGame>();
+        const char *fault = ParseSaveBytes(bytes, *parsed);
+        return fault ? fault : "";
+    } catch (const std::exception &) {
+        return "out of memory";
+    }
 }
 
 LoadOutcome InspectSaveFile(const std::filesystem::path &path, TGameState &state) {
-    std::optional<std::string> file = ReadWholeFile(path);
-    if (!file) return LoadOutcome::CannotOpen;
-    auto inspected = std::make_unique<SavedGame>();
-    if (!ParseSaveBytes(*file, *inspected)) return LoadOutcome::InvalidFile;
-    state = inspected->State;
-    return LoadOutcome::Loaded;
-}
-
-std::optional<TGameState> ReadSavePreview(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    int32_t leading = 0;
-    TGameState preview;
-    if (!in.read(reinterpret_cast<char *>(&leading), 4) ||
-        !in.read(reinterpret_cast<char *>(&preview), sizeof(preview)))
-        return std::nullopt;
-    return preview;
+    return Guarded([&] {
+        SaveFileBytes file = ReadSaveFileBytes(path);
+        if (file.outcome != LoadOutcome::Loaded) return file.outcome;
+        auto inspected = std::make_unique<SavedGame>();
+        if (ParseSaveBytes(file.bytes, *inspected) != nullptr) return LoadOutcome::InvalidFile;
+        state = inspected->State;
+        return LoadOutcome::Loaded;
+    });
 }

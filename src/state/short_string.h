@@ -32,6 +32,12 @@ struct ShortString {
     bool operator==(std::string_view text) const { return view() == text; }
 };
 
+// A damaged file may claim a longer text than its field holds.
+template <std::size_t N>
+bool LengthFits(const ShortString<N> &text) {
+    return text.length <= N;
+}
+
 static_assert(sizeof(ShortString<20>) == 21);
 static_assert(sizeof(ShortString<25>) == 26);
 static_assert(alignof(ShortString<25>) == 1);

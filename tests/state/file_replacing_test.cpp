@@ -124,9 +124,13 @@ TEST(ReplacingWrite, AGeneratedFileIsWrittenTheSameWayWithoutSyncs) {
 }
 
 namespace {
-// A game as a season starts, with a squad of 22 for every team: a save of about 5 MB.
+// A game as a season starts, with a squad of 22 for every team, and a money statement and a coach
+// record (six spare) for every club: a save of about 5 MB.
 void BuildSeasonGame() {
     StartThreeCountrySeason(7);
+    const auto clubs = static_cast<std::size_t>(GameState.ClubCount + GameState.ForeignClubCount);
+    Finances.resize(clubs);
+    Coaches.resize(clubs + 6);
     Players.emplace_back();  // player 0 stays blank
     for (std::size_t team = 0; team < Teams.size(); ++team)
         AddStandardSquad(static_cast<int32_t>(team), 55);

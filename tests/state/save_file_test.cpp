@@ -7,94 +7,26 @@
 #include "flow/save_prompts.h"
 #include "state/file_io.h"
 #include "state/interaction.h"
-#include "state/random.h"
 #include "state/tables.h"
 #include "support/replacing_writes.h"
-#include "support/temp_data_root.h"
+#include "support/saves_folder_test.h"
+#include "support/sound_game.h"
 
 namespace {
-// Fills a record with random bytes, reserved areas, padding and string tails included.
-template <class R>
-void Scramble(R &record) {
-    auto *bytes = reinterpret_cast<unsigned char *>(&record);
-    for (std::size_t i = 0; i < sizeof(R); ++i) bytes[i] = static_cast<unsigned char>(Random(256));
-}
-
-template <class R>
-void ScrambledTable(std::vector<R> &table, int count) {
-    table.resize(static_cast<std::size_t>(count));
-    for (R &record : table) Scramble(record);
-}
-
-// A game with every table filled by random bytes, the format tag being the one valid value.
-void BuildScrambledGame(int rows) {
-    ResetGame();
-    SeedRandom(2010);
-    Scramble(GameState);
-    GameState.FormatTag = 10;
-    ScrambledTable(Players, rows);
-    ScrambledTable(Teams, rows);
-    ScrambledTable(NationalTeams, rows);
-    ScrambledTable(Coaches, rows);
-    Scramble(ReferenceTicketPrices);
-    ScrambledTable(Finances, rows);
-    ScrambledTable(PastResults, rows);
-    Scramble(NationalKnockout);
-    Scramble(ClubWorldCupTies);
-    Scramble(StateChampionships);
-    ScrambledTable(MatchReports, rows);
-    ScrambledTable(CallUpReturns, rows);
-    ScrambledTable(Mails, rows);
-    ScrambledTable(Friendlies, rows);
-    ScrambledTable(Leagues, rows);
-    ScrambledTable(Fixtures, rows);
-    ScrambledTable(ArchivedEvents, rows);
-    ScrambledTable(Placings, rows);
-    ScrambledTable(TitleCoaches, rows);
-    ScrambledTable(TopScorers, rows);
-    ScrambledTable(CompetitionFinishes, rows);
-    ScrambledTable(Transfers, rows);
-    ScrambledTable(CoachHires, rows);
-    ScrambledTable(StadiumExpansions, rows);
-    ScrambledTable(Loans, rows);
-    ScrambledTable(StateQualifiers, rows);
-    ScrambledTable(StarterRatings, rows);
-    ScrambledTable(SubstituteRatings, rows);
-    ScrambledTable(PlayerSeasons, rows);
-    ScrambledTable(CompetitionGoals, rows);
-    ScrambledTable(CompetitionGames, rows + 1);
-    ScrambledTable(Competitions, rows);
-    ScrambledTable(CoachSeasons, rows);
-    ScrambledTable(SavedLineups, rows);
-}
-
-class SaveFileTest : public ::testing::Test {
+class SaveFileTest : public SavesFolderTest {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(root.Path() / "sav");
-        port = std::make_shared<AutomaticInteraction>();
-        previousPort = InstallUserPort(port);
-    }
-    void TearDown() override {
-        InstallUserPort(previousPort);
-        ResetGame();
-    }
     std::filesystem::path Save(const std::string &name) {
         auto path = SaveFilePath(name);
         EXPECT_TRUE(WriteSaveFile(path));
         return path;
     }
-
-    TempDataRoot root;
-    std::shared_ptr<AutomaticInteraction> port;
-    std::shared_ptr<Interaction> previousPort;
 };
 
 constexpr std::size_t HeaderBytes = 4 + sizeof(TGameState);
 }  // namespace
 
 TEST_F(SaveFileTest, SaveThenLoadKeepsEveryByte) {
-    BuildScrambledGame(3);
+    BuildSoundGame(3);
     std::string first = ReadWholeFile(Save("a.s10")).value_or("");
     ResetGame();
     ASSERT_EQ(ReadSaveFile(SaveFilePath("a.s10")), LoadOutcome::Loaded);
@@ -104,7 +36,7 @@ TEST_F(SaveFileTest, SaveThenLoadKeepsEveryByte) {
 }
 
 TEST_F(SaveFileTest, LoadedGameSavesBackToItsOwnFile) {
-    BuildScrambledGame(1);
+    BuildSoundGame(1);
     GameState.Season = 1;
     Save("mine.s10");
     ResetGame();
@@ -144,7 +76,7 @@ TEST_F(SaveFileTest, FileLayoutHasTheFixedWordsAndCounts) {
 }
 
 TEST_F(SaveFileTest, DamagedSavesAreRefusedAndTheRunningGameStays) {
-    BuildScrambledGame(2);
+    BuildSoundGame(2);
     std::string good = ReadWholeFile(Save("good.s10")).value_or("");
     std::string tag9 = good;
     int32_t nine = 9;
@@ -164,7 +96,7 @@ TEST_F(SaveFileTest, DamagedSavesAreRefusedAndTheRunningGameStays) {
         {"format tag 9", tag9},
         {"trailing bytes", good + "x"},
     };
-    BuildScrambledGame(5);  // the running game differs from the saved one
+    BuildSoundGame(5);  // the running game differs from the saved one
     std::string running = ReadWholeFile(Save("running.s10")).value_or("");
     for (auto &c : cases) {
         WriteFileReplacing(SaveFilePath("bad.s10"), c.bytes);
@@ -182,7 +114,7 @@ TEST_F(SaveFileTest, MissingFileSaysError) {
 }
 
 TEST_F(SaveFileTest, FailedSaveKeepsTheEarlierFileAndSaysErrorSaving) {
-    BuildScrambledGame(2);
+    BuildSoundGame(2);
     GameState.SaveName = "keep.s10";
     SaveGame();
     std::string earlier = ReadWholeFile(SaveFilePath("keep.s10")).value_or("");
@@ -199,7 +131,7 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheEarlierFileAndSaysErrorSaving) {
 }
 
 TEST_F(SaveFileTest, SaveAsksForANameOnlyWhenThereIsNone) {
-    BuildScrambledGame(1);
+    BuildSoundGame(1);
     GameState.SaveName = "";
     auto names = std::make_shared<AutomaticSavePrompts>();
     InstallSavePort(names);
@@ -225,7 +157,7 @@ TEST_F(SaveFileTest, TypedSaveNamesMustStayInTheirFolderAndKeepTheirExtension) {
 }
 
 TEST_F(SaveFileTest, InspectingASaveChecksItWholeAndLeavesTheGame) {
-    BuildScrambledGame(2);
+    BuildSoundGame(2);
     GameState.Season = 4;
     std::string good = ReadWholeFile(Save("good.s10")).value_or("");
     GameState.Season = 1;
@@ -240,7 +172,7 @@ TEST_F(SaveFileTest, InspectingASaveChecksItWholeAndLeavesTheGame) {
 }
 
 TEST_F(SaveFileTest, OverwriteQuestionMatchesNamesThatBeginAnExistingSave) {
-    BuildScrambledGame(1);
+    BuildSoundGame(1);
     Save("campaign.s10");
     EXPECT_TRUE(SaveNamePrefixTaken("camp"));
     EXPECT_TRUE(SaveNamePrefixTaken("campaign"));
@@ -272,17 +204,4 @@ TEST_F(SaveFileTest, SaveDescriptionsNameTheCoachAndClub) {
     GameState.CurrentClub = 2;
     SetSaveDescriptions();
     EXPECT_EQ(GameState.SaveCoachName.str(), "");
-}
-
-TEST_F(SaveFileTest, PreviewReadsOnlyTheStateAndLeavesTheGame) {
-    BuildScrambledGame(1);
-    GameState.Season = 3;
-    Save("p.s10");
-    GameState.Season = 1;
-    auto preview = ReadSavePreview(SaveFilePath("p.s10"));
-    ASSERT_TRUE(preview.has_value());
-    EXPECT_EQ(preview->Season, 3);
-    EXPECT_EQ(GameState.Season, 1);
-    WriteFileReplacing(SaveFilePath("short.s10"), "abc");
-    EXPECT_FALSE(ReadSavePreview(SaveFilePath("short.s10")).has_value());
 }

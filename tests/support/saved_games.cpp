@@ -9,12 +9,17 @@
 void WriteSampleSave(const std::string &fileName, const SampleSave &sample) {
     ResetGame();
     GameState.FormatTag = 10;
+    GameState.CurrentDay = 1;
     GameState.Season = sample.season;
     GameState.CurrentKind = sample.kind;
     GameState.LeagueRound = sample.leagueRound;
     GameState.LeagueTurn = sample.leagueTurn;
     GameState.LeagueFormat = sample.leagueFormat;
+    Players.resize(1);  // the blank player 0
+    Players[0].Team = -1;
+    GameState.ClubCount = 1;
     Teams.resize(1);
+    Finances.resize(1);
     Teams[0].Name = sample.club;
     Teams[0].Coach = 0;
     Coaches.resize(1);

@@ -12,8 +12,9 @@ struct SampleSave {
     int leagueFormat = 2;
 };
 
-// Writes "sav/" + fileName under the data root: a sound saved game of a one-club world whose coach,
-// club and day are the sample's. It replaces the running game and empties it again afterwards.
+// Writes "sav/" + fileName under the data root: a sound saved game of a one-club world (club 0, coach
+// 0, the blank player 0) whose coach, club and day are the sample's. It replaces the running game
+// and empties it again afterwards.
 void WriteSampleSave(const std::string &fileName, const SampleSave &sample = {});
 
 // Two saves the load-screen tests list: a league day of the second turn (divisions of 20 clubs,

@@ -12,8 +12,8 @@ constexpr int Scorer = 7;
 constexpr std::size_t FirstRow = 123'456;
 constexpr std::size_t LastRow = HistoryRows - 1;
 
-// Seasons of history for ten players at a hundred clubs, every key once, except that the scorer's
-// row for this season at club 0 stands at FirstRow and again, later, at LastRow.
+// Three hundred other seasons of ten players at a hundred clubs, every key once, except that the
+// scorer's row for this season at club 0 stands at FirstRow and again, later, at LastRow.
 void FillSeasonHistory() {
     PlayerSeasons.resize(HistoryRows);
     for (int i = 0; i < HistoryRows; ++i) {
@@ -21,7 +21,7 @@ void FillSeasonHistory() {
         row = {};
         row.Player = 1 + i % 10;
         row.Team = (i / 10) % 100;
-        row.Season = i / 1000 - 400;
+        row.Season = WorldSeason + 1 + i / 1000;
     }
     for (std::size_t at : {FirstRow, LastRow}) {
         PlayerSeasons[at].Player = Scorer;
@@ -35,7 +35,7 @@ void ScorerScores() { RecordPlayerEvent(Scorer, 0, 1, "gol"); }
 
 TEST(StatisticsIndex, FirstMatchingRowThroughALongGameALoadAndAReset) {
     TempDataRoot root;
-    BuildClubWorld(1);
+    BuildClubWorld(100);
     GameState.FormatTag = 10;
     for (int p = 1; p <= 10; ++p) AddWorldPlayer(0, 25);
     FillSeasonHistory();
