@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "flow/save_list.h"
 #include "flow/save_prompts.h"
 #include "season/calendar.h"
+#include "state/codepage.h"
 #include "state/interaction.h"
 #include "state/paths.h"
 #include "state/tables.h"
@@ -47,16 +49,26 @@ void SetSaveDescriptions() {
 }
 
 void SaveGame() {
-    if (GameState.SaveName.empty()) {
-        std::string chosen = SavePort().AskSaveName();
-        if (!chosen.empty()) GameState.SaveName = chosen;
+    std::string file = RememberedSaveFile();
+    if (file.empty()) {
+        RememberSaveName(SavePort().AskSaveName());
+        file = RememberedSaveFile();
     }
-    if (GameState.SaveName.empty()) return;
-    std::string name = GameState.SaveName.str();
+    if (file.empty()) return;
     SetSaveDescriptions();
-    // A name that came from a damaged save could point elsewhere; it must stay in "sav".
-    if (!IsPlainFileName(name) || !WriteSaveFile(SaveFilePath(name)))
-        UserPort().ShowError(u"Error saving");
+    if (!WriteSaveFile(SaveFilePath(file))) UserPort().ShowError(u"Error saving");
+}
+
+void RememberSaveName(const std::string &fileName) {
+    const std::string record = Utf8ToCp1252(fileName);
+    const bool fits = IsListedSaveName(fileName) && FitsCp1252(fileName) &&
+                      record.size() <= decltype(GameState.SaveName)::Capacity;
+    GameState.SaveName = fits ? record : std::string();
+}
+
+std::string RememberedSaveFile() {
+    const std::string file = Cp1252ToUtf8(GameState.SaveName.view());
+    return IsListedSaveName(file) ? file : std::string();
 }
 
 bool SaveNamePrefixTaken(const std::string &typedName) {
@@ -69,13 +81,20 @@ bool SaveNamePrefixTaken(const std::string &typedName) {
     return false;
 }
 
-bool IsValidSaveName(const std::string &typedName) {
-    return IsSafeFileName(typedName) && SaveNameFor(typedName) == typedName + ".s10";
+SaveNameCheck CheckSaveName(const std::string &typedName) {
+    if (!IsSafeFileName(typedName)) return SaveNameCheck::NotAFileName;
+    if (!FitsCp1252(typedName)) return SaveNameCheck::NotWindows1252;
+    if (SaveNameFor(typedName) != typedName + ".s10") return SaveNameCheck::TooLong;
+    return SaveNameCheck::Valid;
 }
 
+bool IsValidSaveName(const std::string &typedName) { return CheckSaveName(typedName) == SaveNameCheck::Valid; }
+
 std::string SaveNameFor(const std::string &typedName) {
-    std::string name = typedName + ".s10";
-    return name.size() > 50 ? name.substr(0, 50) : name;
+    std::string record = Utf8ToCp1252(typedName + ".s10");
+    const std::size_t capacity = decltype(GameState.SaveName)::Capacity;
+    if (record.size() > capacity) record.resize(capacity);
+    return Cp1252ToUtf8(record);
 }
 
 LoadOutcome LoadSavedGame(const std::string &fileName) {
@@ -89,7 +108,9 @@ LoadOutcome LoadSavedGame(const std::string &fileName) {
         UserPort().ShowError(u"Invalid file");
         return outcome;
     }
-    GameState.SaveName = fileName;
+    // A file name the record cannot hold whole is not remembered: the next save asks for a name
+    // rather than write a file the load screen would not list.
+    RememberSaveName(fileName);
     AutosaveCounter = 0;
     SkipTurnEvents = true;
     // The calendar is not saved: it follows from the season number.

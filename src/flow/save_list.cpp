@@ -26,13 +26,17 @@ std::u16string Number(int n) {
 }
 }  // namespace
 
+bool IsListedSaveName(const std::string &fileName) {
+    return IsPlainFileName(fileName) && HasSaveExtension(fileName);
+}
+
 std::vector<std::string> ListSavedGames() {
     std::vector<std::string> names;
     std::error_code error;
     std::filesystem::directory_iterator it(DataPath("sav"), error), end;
     for (; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        if (HasSaveExtension(name) && it->is_regular_file(error)) names.push_back(name);
+        if (IsListedSaveName(name) && it->is_regular_file(error)) names.push_back(name);
     }
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string &a, const std::string &b) { return Lower(a) < Lower(b); });

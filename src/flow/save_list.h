@@ -6,6 +6,8 @@
 
 #include "state/game_state.h"
 
+// Whether the load screen lists a file of this name: a plain file name ending in ".s10" in any case.
+bool IsListedSaveName(const std::string &fileName);
 // The file names of "sav/*.s10", sorted by name without regard to ASCII case.
 std::vector<std::string> ListSavedGames();
 // The stage of the season a saved game stands at, as the load screen's preview shows it.

@@ -87,6 +87,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+bool FitsCp1252(std::string_view utf8) { return Cp1252ToUtf8(Utf8ToCp1252(utf8)) == utf8; }
+
 std::string Utf16ToCp1252(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());

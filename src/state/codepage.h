@@ -8,6 +8,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 std::u16string Cp1252ToUtf16(std::string_view bytes);
 // Characters without a Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+// Whether UTF-8 text has a Windows-1252 form that gives it back unchanged: no character is lost to
+// '?' and no byte is malformed.
+bool FitsCp1252(std::string_view utf8);
 std::string Utf16ToCp1252(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);

@@ -10,8 +10,10 @@
 #include "platform/screen_registry.h"
 
 namespace {
-// The refusal of a name that is no plain file name.
+// The refusals of a name that is no plain file name, and of one with a character that the saved
+// record cannot hold.
 constexpr int BadSaveNameText = 767;
+constexpr int SaveNameCodePageText = 768;
 }  // namespace
 
 TForm40::TForm40(QWidget *parent) : GameForm(parent) {
@@ -43,8 +45,9 @@ void TForm40::showEvent(QShowEvent *event) {
 
 void TForm40::bt1Click() {
     std::string typed = Edit1->text().toStdString();
-    if (!IsValidSaveName(typed)) {
-        ShowMessageBox(LanguageString(BadSaveNameText), MessageIcon::Warning, this);
+    if (SaveNameCheck check = CheckSaveName(typed); check != SaveNameCheck::Valid) {
+        const int text = check == SaveNameCheck::NotWindows1252 ? SaveNameCodePageText : BadSaveNameText;
+        ShowMessageBox(LanguageString(text), MessageIcon::Warning, this);
         Edit1->setFocus();
         return;
     }

@@ -18,8 +18,9 @@ public:
     // The save name chosen (the typed name + ".s10"); empty while none was confirmed.
     const std::string &ChosenName() const { return chosenName_; }
     std::string OutcomeText() const override { return chosenName_; }
-    // Confirms the typed name: refused with a message when it is not a plain file name, asked about
-    // when it begins an existing save's name, else taken.
+    // Confirms the typed name: refused with a message when it is not a plain file name or holds a
+    // character the saved record cannot store, asked about when it begins an existing save's name,
+    // else taken.
     void bt1Click();
 
     QLabel *TntLabel1 = nullptr;  // title

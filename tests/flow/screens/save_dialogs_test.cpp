@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <iterator>
@@ -14,6 +16,14 @@
 
 namespace {
 QString RefusalText() { return QString::fromStdU16String(GetLanguageText(767)); }
+QString CodePageRefusalText() { return QString::fromStdU16String(GetLanguageText(768)); }
+
+// Letters beyond ASCII reach the field as a player's input method commits them.
+void TypeThroughInputMethod(QWidget *field, const QString &text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(field, &commit);
+}
 }  // namespace
 
 using SaveDialogs = ScreenTest;
@@ -36,6 +46,26 @@ TEST_F(SaveDialogs, NamesThatCouldLeaveTheSavesFolderAreRefused) {
     QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
     EXPECT_FALSE(dialog.bt1->isEnabled());  // nothing to confirm
     EXPECT_EQ(dialog.Edit1->maxLength(), 30);
+}
+
+TEST_F(SaveDialogs, LettersThatASavedGameCannotStoreAreRefusedWithTheirOwnText) {
+    ASSERT_NE(CodePageRefusalText(), RefusalText());
+    const QString chinese(16, QChar(0x4E2D));
+    for (const QString &name : {chinese, QStringLiteral(u"\u039A\u03CD\u03C0\u03B5\u03BB\u03BB\u03BF")}) {
+        DialogScript script;
+        TForm40 dialog;
+        TypeThroughInputMethod(dialog.Edit1, name);
+        ASSERT_EQ(dialog.Edit1->text(), name);
+        QTest::mouseClick(dialog.bt1, Qt::LeftButton);
+        EXPECT_EQ(script.seen, QStringList{CodePageRefusalText()}) << name.toStdString();
+        EXPECT_EQ(dialog.ChosenName(), "");
+    }
+    // Accented letters of the code page are taken.
+    TForm40 dialog;
+    QTest::keyClicks(dialog.Edit1, "Jos");
+    TypeThroughInputMethod(dialog.Edit1, QStringLiteral(u"\u00E9"));
+    QTest::mouseClick(dialog.bt1, Qt::LeftButton);
+    EXPECT_EQ(dialog.ChosenName(), "Jos\xC3\xA9.s10");
 }
 
 TEST_F(SaveDialogs, ANameThatBeginsAnExistingSaveIsTakenOnlyAfterYes) {
