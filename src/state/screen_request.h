@@ -35,7 +35,7 @@ struct ScreenRequest {
     int32_t Kind = -1;
     int32_t Side = -1;  // 1 home, 2 away: the side of a match slot the screen works on
     // The text a message screen shows.
-    std::u16string Text;
+    std::u16string Text{};
     ScreenCursor Cursor = ScreenCursor::Default;
     // On a screen of 640 x 480 or 800 x 600 the screen fills its owner's window.
     bool FullScreenOnSmallScreens = false;
