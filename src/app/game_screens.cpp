@@ -6,10 +6,12 @@
 #include "flow/screens/save_name_prompt.h"
 #include "platform/platform_screens.h"
 #include "platform/qt_interaction.h"
+#include "season/screens/register_screens.h"
 
 void RegisterGameScreens() {
     RegisterPlatformScreens();
     RegisterFlowScreens();
+    RegisterSeasonScreens();
 }
 
 void InstallScreenPorts() {

@@ -144,12 +144,25 @@ void TForm1::RunAction(StartMenuAction action) {
     if (action == StartMenuAction::None) return;
     emit actionStarted(action);
     switch (action) {
+    case StartMenuAction::NewGame: NewGame(); break;
     case StartMenuAction::LoadGame: LoadGame(); break;
     case StartMenuAction::Exit: close(); break;
     case StartMenuAction::WebPage: OpenWebPage(QString::fromStdString(ProductWebAddress())); break;
-    // The new-game settings screen and the team editor are screens still to come.
+    // The team editor is a screen still to come.
     default: break;
     }
+}
+
+void TForm1::NewGame() {
+    if (!FindScreenEntry(ScreenId::NewGame)) return;
+    // The settings screen reads every club file as it opens: the notice shows meanwhile.
+    TntLabel2->show();
+    TntLabel2->repaint();
+    // The new-game screens belong to the start menu, which hides while they run and comes back
+    // when the player goes back.
+    OpenScreen({.Screen = ScreenId::NewGame, .Cursor = ScreenCursor::HourglassWhileCreated}, this);
+    TntLabel2->hide();
+    hide();
 }
 
 void TForm1::LoadGame() {

@@ -45,6 +45,7 @@ private:
     void CreateControls();
     void FillLanguageCombo();
     void ApplyCaptions();
+    void NewGame();
     void LoadGame();
     // The action of the picture under a point; the web-page link is greyed and does nothing while no
     // address that can be opened is set.

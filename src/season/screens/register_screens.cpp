@@ -1,0 +1,19 @@
+#include "season/screens/register_screens.h"
+
+#include "platform/screen_registry.h"
+#include "season/screens/club_choice_screen.h"
+#include "season/screens/new_game_settings_screen.h"
+#include "season/screens/world_build_window.h"
+
+namespace {
+template <typename Form>
+GameForm *Build(const ScreenRequest &, QWidget *parent) {
+    return new Form(parent);
+}
+}  // namespace
+
+void RegisterSeasonScreens() {
+    RegisterScreen({ScreenId::NewGame, "TForm9", ScreenMode::Modeless, Build<TForm9>});
+    RegisterScreen({ScreenId::ClubChoice, "TForm56", ScreenMode::Modeless, Build<TForm56>});
+    RegisterScreen({ScreenId::WorldBuild, "TForm12", ScreenMode::Modal, Build<TForm12>});
+}
