@@ -20,6 +20,11 @@ QFont GameFont(int pointSize, bool bold) {
 
 QString LanguageString(int n) { return QString::fromStdU16String(GetLanguageText(n)); }
 
+QString CountryNameString(int country) {
+    if (country < 0 || country >= int(CountryNames.size())) return {};
+    return QString::fromStdU16String(CountryNames[country]);
+}
+
 QLabel *AddLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
                  const LabelStyle &style) {
     auto *label = new QLabel(text, parent);

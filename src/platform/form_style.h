@@ -26,6 +26,8 @@ QColor FormFrameColour();
 QFont GameFont(int pointSize, bool bold = false);
 // Language text n as a QString.
 QString LanguageString(int n);
+// The name of a country id in the loaded language; empty for an id without one.
+QString CountryNameString(int country);
 
 struct LabelStyle {
     QColor colour = Qt::white;
@@ -37,6 +39,16 @@ struct LabelStyle {
 // A transparent label at a fixed place, named after the form's control.
 QLabel *AddLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
                  const LabelStyle &style = {});
+// A combo box (a QComboBox or one of ours) at a fixed place, named after the form's control, in the
+// game's font.
+template <typename Combo>
+Combo *AddComboBox(QWidget *parent, const QString &name, const QRect &geometry, int pointSize = 9) {
+    auto *combo = new Combo(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(geometry);
+    combo->setFont(GameFont(pointSize));
+    return combo;
+}
 // A gradient command button at a fixed place, named after the form's control.
 GradientButton *AddButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &text);
 // Gives a form its fixed size, its colour with the tile over it and its frame.

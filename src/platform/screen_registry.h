@@ -31,6 +31,12 @@ struct ScreenOutcome {
     std::string Text;
 };
 
+// The Create of a form that needs nothing of its request but the parent.
+template <typename Form>
+GameForm *BuildForm(const ScreenRequest &, QWidget *parent) {
+    return new Form(parent);
+}
+
 // Registers a form; a second entry for the same screen replaces the first.
 void RegisterScreen(ScreenEntry entry);
 // The entry of a screen, or nullptr when nobody registered it.

@@ -22,8 +22,12 @@ namespace {
 // The request each registered screen is opened with.
 std::map<ScreenId, ScreenRequest> ScreenCases() {
     std::map<ScreenId, ScreenRequest> cases;
+    // The new-game screens open on the empty data root (no club file: no country offered) and on the
+    // small world (its leagues have no divisions yet); the build window is looked at before its timer
+    // starts the build.
     for (ScreenId screen : {ScreenId::StartMenu, ScreenId::DpiWarning, ScreenId::LoadGame, ScreenId::Options,
-                            ScreenId::SaveName, ScreenId::OverwriteQuestion, ScreenId::About})
+                            ScreenId::SaveName, ScreenId::OverwriteQuestion, ScreenId::About, ScreenId::NewGame,
+                            ScreenId::ClubChoice, ScreenId::WorldBuild})
         cases[screen] = {.Screen = screen};
     cases[ScreenId::Message] = {.Screen = ScreenId::Message, .Text = u"Ficou sem treinador."};
     return cases;

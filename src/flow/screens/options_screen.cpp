@@ -31,11 +31,6 @@ const std::vector<int> NoYesTexts = {449, 450};
 
 LabelStyle Heading() { return {TitleYellow(), 10, true}; }
 LabelStyle Note() { return {QColor(200, 230, 190), 8, false, Qt::AlignLeft | Qt::AlignTop, true}; }
-
-QString CountryName(int country) {
-    if (country < 0 || country >= int(CountryNames.size())) return {};
-    return QString::fromStdU16String(CountryNames[country]);
-}
 }  // namespace
 
 TForm32::TForm32(QWidget *parent) : GameForm(parent) {
@@ -132,7 +127,7 @@ void TForm32::CreateCountryList() {
     for (std::size_t league = 0; league < Leagues.size(); ++league) {
         int row = list1->AddRow();
         list1->SetNumber(FlagColumn, row, Leagues[league].Country);
-        list1->SetCell(NameColumn, row, CountryName(Leagues[league].Country));
+        list1->SetCell(NameColumn, row, CountryNameString(Leagues[league].Country));
         list1->SetNumber(LeagueColumn, row, double(league));
         ShowTick(row);
     }

@@ -8,18 +8,11 @@
 #include "flow/screens/start_menu.h"
 #include "platform/screen_registry.h"
 
-namespace {
-template <typename Form>
-GameForm *Build(const ScreenRequest &, QWidget *parent) {
-    return new Form(parent);
-}
-}  // namespace
-
 void RegisterFlowScreens() {
-    RegisterScreen({ScreenId::StartMenu, "TForm1", ScreenMode::Modeless, Build<TForm1>});
-    RegisterScreen({ScreenId::LoadGame, "TForm21", ScreenMode::Modal, Build<TForm21>});
-    RegisterScreen({ScreenId::Options, "TForm32", ScreenMode::Modal, Build<TForm32>});
-    RegisterScreen({ScreenId::SaveName, "TForm40", ScreenMode::Modal, Build<TForm40>});
-    RegisterScreen({ScreenId::OverwriteQuestion, "TForm41", ScreenMode::Modal, Build<TForm41>});
-    RegisterScreen({ScreenId::About, "TForm45", ScreenMode::Modal, Build<TForm45>});
+    RegisterScreen({ScreenId::StartMenu, "TForm1", ScreenMode::Modeless, BuildForm<TForm1>});
+    RegisterScreen({ScreenId::LoadGame, "TForm21", ScreenMode::Modal, BuildForm<TForm21>});
+    RegisterScreen({ScreenId::Options, "TForm32", ScreenMode::Modal, BuildForm<TForm32>});
+    RegisterScreen({ScreenId::SaveName, "TForm40", ScreenMode::Modal, BuildForm<TForm40>});
+    RegisterScreen({ScreenId::OverwriteQuestion, "TForm41", ScreenMode::Modal, BuildForm<TForm41>});
+    RegisterScreen({ScreenId::About, "TForm45", ScreenMode::Modal, BuildForm<TForm45>});
 }

@@ -14,7 +14,6 @@
 #include "platform/large_screen.h"
 #include "state/codepage.h"
 #include "state/crest_paths.h"
-#include "state/language.h"
 #include "state/tables.h"
 
 namespace {
@@ -28,24 +27,13 @@ constexpr int32_t HomeCountry = 29;
 constexpr int DivisionHeadings[4] = {35, 36, 37, 38};
 const QRect DivisionPlaces[4] = {{60, 200, 320, 26}, {420, 200, 320, 26}, {60, 256, 320, 26}, {420, 256, 320, 26}};
 
-HtmlComboBox *AddHtmlCombo(QWidget *parent, const QString &name, const QRect &geometry) {
-    auto *combo = new HtmlComboBox(parent);
-    combo->setObjectName(name);
-    combo->setGeometry(geometry);
-    combo->setFont(GameFont(9));
-    return combo;
-}
-
 QString TeamName(int32_t club) {
     if (club < 0 || club >= int32_t(Teams.size())) return {};
     return QString::fromStdU16String(Cp1252ToUtf16(Teams[club].Name.view()));
 }
 
 QString CountryItem(int32_t country) {
-    QString name = country >= 0 && country < int32_t(CountryNames.size())
-                       ? QString::fromStdU16String(CountryNames[country])
-                       : QString();
-    return "<img src=\"idx:" + QString::number(country) + "\"> " + name.toHtmlEscaped();
+    return "<img src=\"idx:" + QString::number(country) + "\"> " + CountryNameString(country).toHtmlEscaped();
 }
 }  // namespace
 
@@ -72,11 +60,11 @@ void TForm56::CreateControls() {
     lab1 = AddHtmlLabel(this, "lab1", {0, 24, FormWidth, 36}, CentredShadowed(LanguageString(32)), 16, TitleYellow());
     label10 = AddHtmlLabel(this, "label10", {CentreLeft, 64, CentreWidth, 24}, {}, 11, TitleYellow());
     lab12 = AddHtmlLabel(this, "lab12", {CentreLeft, 110, CentreWidth, 22}, CentredShadowed(LanguageString(33)));
-    Combo1 = AddHtmlCombo(this, "Combo1", {CentreLeft, 136, CentreWidth, 26});
+    Combo1 = AddComboBox<HtmlComboBox>(this, "Combo1", {CentreLeft, 136, CentreWidth, 26});
     Combo1->SetPictures(&CountryFlags());
     connect(Combo1, &QComboBox::activated, this, &TForm56::Combo11Change);
     for (int d = 0; d < 4; ++d) {
-        combod[d] = AddHtmlCombo(this, "combod" + QString::number(d + 1), DivisionPlaces[d]);
+        combod[d] = AddComboBox<HtmlComboBox>(this, "combod" + QString::number(d + 1), DivisionPlaces[d]);
         combod[d]->SetPictures(&ImageList1);
         combod[d]->setMaxVisibleItems(21);
         connect(combod[d], &QComboBox::activated, this, [this, d] { combod11Change(d + 1); });
@@ -122,7 +110,7 @@ void TForm56::FillDivisionCombos(int league) {
 
 void TForm56::FillDivisionCombo(int division, int league) {
     HtmlComboBox *combo = combod[division - 1];
-    combo->AddHtmlItem(Shadowed(LanguageString(DivisionHeadings[division - 1])));
+    combo->AddHtmlItem("<b>" + LanguageString(DivisionHeadings[division - 1]) + "</b>");
     divisionClubOrder_[division - 1] = DivisionClubsByName(league, division);
     for (int32_t club : divisionClubOrder_[division - 1]) combo->AddHtmlItem(ClubItem(club));
     combo->setCurrentIndex(0);

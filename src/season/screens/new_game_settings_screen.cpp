@@ -15,7 +15,6 @@
 #include "season/new_game_lists.h"
 #include "platform/html_captions.h"
 #include "platform/large_screen.h"
-#include "state/language.h"
 #include "state/tables.h"
 
 namespace {
@@ -23,7 +22,7 @@ namespace {
 constexpr int FormWidth = 800, FormHeight = 600;
 constexpr int LeftColumn = 24, LeftWidth = 356;
 constexpr int RightColumn = 404, RightWidth = 372;
-constexpr int SwitchStep = 30, BoxSize = 20, SwitchLabelLeft = LeftColumn + 28;
+constexpr int SwitchStep = 34, BoxSize = 20, SwitchLabelLeft = LeftColumn + 28;
 
 const char *const FlagColumn = "nxbandeira";
 const char *const TickColumn = "nxmarca";
@@ -31,18 +30,6 @@ const char *const NameColumn = "nxpais";
 const char *const ClubsColumn = "nxtimes";
 const char *const CountryColumn = "nxid";
 
-QComboBox *AddCombo(QWidget *parent, const QString &name, const QRect &geometry) {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setGeometry(geometry);
-    combo->setFont(GameFont(9));
-    return combo;
-}
-
-QString CountryName(int country) {
-    if (country < 0 || country >= int(CountryNames.size())) return {};
-    return QString::fromStdU16String(CountryNames[country]);
-}
 }  // namespace
 
 TForm9::TForm9(QWidget *parent) : GameForm(parent) {
@@ -74,14 +61,16 @@ QCheckBox *TForm9::AddSwitch(const QString &name, int top, int text) {
     box->setChecked(true);
     // The caption is a label of its own beside the box, at the box's height; a click on it is a
     // click on the box.
-    HtmlLabel *label = AddHtmlLabel(this, name + "Label", {SwitchLabelLeft, top, LeftColumn + LeftWidth - SwitchLabelLeft, 24},
+    // A long caption takes a second line.
+    HtmlLabel *label = AddHtmlLabel(this, name + "Label",
+                                    {SwitchLabelLeft, top + 4, LeftColumn + LeftWidth - SwitchLabelLeft, SwitchStep},
                                     Shadowed(LanguageString(text)));
     connect(label, &HtmlLabel::clicked, box, &QCheckBox::click);
     return box;
 }
 
 void TForm9::CreateCompetitionSwitches() {
-    ComboBox1 = AddCombo(this, "ComboBox1", {LeftColumn, 92, 260, 24});
+    ComboBox1 = AddComboBox<QComboBox>(this, "ComboBox1", {LeftColumn, 92, 260, 24});
     ComboBox1->addItem(LanguageString(13));
     ComboBox1->addItem(LanguageString(14));
     ComboBox1->setCurrentIndex(0);
@@ -89,7 +78,7 @@ void TForm9::CreateCompetitionSwitches() {
     ckcopa = AddSwitch("ckcopa", top, 15);
     ckinter1 = AddSwitch("ckinter1", top += SwitchStep, 16);
     ckinter2 = AddSwitch("ckinter2", top += SwitchStep, 17);
-    AddHtmlLabel(this, "lab4", {LeftColumn, top += SwitchStep + 12, LeftWidth, 22}, Shadowed(LanguageString(18)), 11,
+    AddHtmlLabel(this, "lab4", {LeftColumn, top += SwitchStep + 10, LeftWidth, 22}, Shadowed(LanguageString(18)), 11,
                  TitleYellow());
     ckcopamundo = AddSwitch("ckcopamundo", top += SwitchStep, 19);
     ckcopa2 = AddSwitch("ckcopa2", top += SwitchStep, 20);
@@ -132,7 +121,7 @@ void TForm9::CreateCoachesAndButtons() {
     AddHtmlLabel(this, "lab6", {RightColumn + 140, 440, RightWidth - 140, 34}, CentredShadowed(LanguageString(26)), 8,
                  Qt::white, false);
     AddHtmlLabel(this, "lab7", {RightColumn, 494, 250, 24}, CentredShadowed(LanguageString(27)));
-    ComboBox2 = AddCombo(this, "ComboBox2", {RightColumn + 262, 492, 60, 24});
+    ComboBox2 = AddComboBox<QComboBox>(this, "ComboBox2", {RightColumn + 262, 492, 60, 24});
     for (int coaches = 1; coaches <= MaxHumanCoaches; ++coaches) ComboBox2->addItem(QString::number(coaches));
     ComboBox2->setCurrentIndex(0);
     connect(ComboBox2, &QComboBox::activated, this, &TForm9::ComboBox2Select);
@@ -150,7 +139,7 @@ void TForm9::FillCountryList(const ClubFileScan &scan) {
         int row = list1->AddRow();
         list1->SetNumber(FlagColumn, row, offered.Country);
         list1->SetCell(TickColumn, row, "0");
-        list1->SetCell(NameColumn, row, CountryName(offered.Country));
+        list1->SetCell(NameColumn, row, CountryNameString(offered.Country));
         // Shown with its word, sorted by the count.
         list1->SetNumber(ClubsColumn, row, offered.ValidClubs);
         int column = list1->ColumnIndex(ClubsColumn);
@@ -213,8 +202,7 @@ void TForm9::XiButton2Click() {
 }
 
 void TForm9::XiButton1Click() {
-    ScannedClubHeaders.clear();
-    ScannedClubFiles.clear();
+    ClearNewGameLists();
     // The start menu is this screen's parent; it was hidden while the screen is open.
     if (parentWidget()) parentWidget()->window()->show();
     close();

@@ -5,15 +5,8 @@
 #include "season/screens/new_game_settings_screen.h"
 #include "season/screens/world_build_window.h"
 
-namespace {
-template <typename Form>
-GameForm *Build(const ScreenRequest &, QWidget *parent) {
-    return new Form(parent);
-}
-}  // namespace
-
 void RegisterSeasonScreens() {
-    RegisterScreen({ScreenId::NewGame, "TForm9", ScreenMode::Modeless, Build<TForm9>});
-    RegisterScreen({ScreenId::ClubChoice, "TForm56", ScreenMode::Modeless, Build<TForm56>});
-    RegisterScreen({ScreenId::WorldBuild, "TForm12", ScreenMode::Modal, Build<TForm12>});
+    RegisterScreen({ScreenId::NewGame, "TForm9", ScreenMode::Modeless, BuildForm<TForm9>});
+    RegisterScreen({ScreenId::ClubChoice, "TForm56", ScreenMode::Modeless, BuildForm<TForm56>});
+    RegisterScreen({ScreenId::WorldBuild, "TForm12", ScreenMode::Modal, BuildForm<TForm12>});
 }

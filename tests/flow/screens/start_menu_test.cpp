@@ -46,8 +46,9 @@ QString Plain(const HtmlLabel *label) { return HtmlPlainText(label->Html()); }
 }  // namespace
 
 TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
-    struct Case { QPoint at; Action action; QString dialog; bool opensPage; bool closes; } cases[] = {
-        {{60, 160}, Action::NewGame, {}, false, false},
+    // New game hides the menu behind the settings screen; exit closes it.
+    struct Case { QPoint at; Action action; QString dialog; bool opensPage; bool hides; } cases[] = {
+        {{60, 160}, Action::NewGame, {}, false, true},
         {{224, 219}, Action::LoadGame, "TForm21", false, false},
         {{51, 225}, Action::TeamEditor, {}, false, false},
         {{520, 355}, Action::Exit, {}, false, true},
@@ -77,7 +78,7 @@ TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
         }
         EXPECT_EQ(script.seen, c.dialog.isEmpty() ? QStringList() : QStringList{c.dialog});
         EXPECT_EQ(opened, c.opensPage ? QStringList{"https://quorvanel.example/2010"} : QStringList());
-        EXPECT_EQ(menu.isVisible(), !c.closes);
+        EXPECT_EQ(menu.isVisible(), !c.hides);
     }
 
     // The labels over the first three plates and the exit label trigger the same actions.
