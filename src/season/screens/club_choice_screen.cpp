@@ -153,7 +153,7 @@ void TForm56::button11Click() {
     int32_t club = ClubOfEntry(division, combod[division - 1]->currentIndex());
     ClubChoiceOutcome outcome = ChooseHumanClub(coachTurn_, club, Edit1->text().toStdU16String());
     if (outcome == ClubChoiceOutcome::AlreadyTaken) {
-        ShowMessageBox(LanguageString(42), MessageIcon::None);
+        ShowMessageBox(LanguageString(42), MessageIcon::None, this);
         return;
     }
     // The button is enabled only for a club and a name the choice accepts.

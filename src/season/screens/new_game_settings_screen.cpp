@@ -187,7 +187,7 @@ NewGameSettings TForm9::CurrentSettings() const {
 void TForm9::XiButton2Click() {
     NewGameSettings settings = CurrentSettings();
     if (settings.Countries.empty()) {
-        ShowMessageBox(LanguageString(31), MessageIcon::None);
+        ShowMessageBox(LanguageString(31), MessageIcon::None, this);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -198,7 +198,7 @@ void TForm9::XiButton2Click() {
         close();
     }
     QApplication::restoreOverrideCursor();
-    if (outcome == SettingsOutcome::NoCountry) ShowMessageBox(LanguageString(31), MessageIcon::None);
+    if (outcome == SettingsOutcome::NoCountry) ShowMessageBox(LanguageString(31), MessageIcon::None, this);
 }
 
 void TForm9::XiButton1Click() {

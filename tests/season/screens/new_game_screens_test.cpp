@@ -54,8 +54,10 @@ void ClickCell(NxGrid *grid, const QString &column, int row) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
-// Moves a combo box to an item with the keyboard, as a player does without opening it.
-void ChooseItem(QComboBox *combo, int index) {
+// Moves a combo box to an item with the keyboard, as a player may without opening its list. (On
+// the offscreen platform a pointer move over an opened list reaches the first window under it, which
+// for these screens, as large as the screen, is the form and not the list.)
+void ChooseWithKeys(QComboBox *combo, int index) {
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Home);
     for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
@@ -149,7 +151,7 @@ TEST_F(NewGameScreensTest, TheSettingsOfferTheCountriesOfALeagueAndKeepTheCupsCo
 
     // Nothing ticked: the notice, and the screen stays.
     DialogScript script;
-    script.ThenButton(QMessageBox::Ok);
+    script.ThenButton(MessageButton::Ok);
     Click(settings->xibutton2);
     EXPECT_EQ(script.seen, QStringList{LanguageString(31)});
     EXPECT_TRUE(settings->isVisible());
@@ -181,8 +183,8 @@ TEST_F(NewGameScreensTest, TheSettingsOfferTheCountriesOfALeagueAndKeepTheCupsCo
     Click(CaptionOf(settings, settings->ckeurocopa));
 
     // The format, the coaches and the order of the list as the player sorted it.
-    ChooseItem(settings->ComboBox1, 1);
-    ChooseItem(settings->ComboBox2, 2);
+    ChooseWithKeys(settings->ComboBox1, 1);
+    ChooseWithKeys(settings->ComboBox2, 2);
     EXPECT_EQ(GameState.HumanCount, 3);
     QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list->horizontalHeader()->sectionViewportPosition(list->ColumnIndex("nxtimes")) + 10, 8));
@@ -215,7 +217,7 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
     ASSERT_NE(settings, nullptr);
     ClickCell(settings->list1, "nxmarca", RowOf(settings->list1, HomeCountry));
     ClickCell(settings->list1, "nxmarca", RowOf(settings->list1, SecondCountry));
-    ChooseItem(settings->ComboBox2, 1);
+    ChooseWithKeys(settings->ComboBox2, 1);
     Click(settings->xibutton2);
     DeleteClosedScreens();
     EXPECT_EQ(menu.findChild<TForm9 *>(), nullptr);
@@ -243,7 +245,7 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
     EXPECT_TRUE(choice->combod[0]->HtmlItem(1).endsWith(QString::fromStdU16String(Cp1252ToUtf16(Teams[first].Name.view()))));
 
     // A club alone, a name of blanks, a name alone: the button waits for both.
-    ChooseItem(choice->combod[0], 2);
+    ChooseWithKeys(choice->combod[0], 2);
     EXPECT_FALSE(choice->button1->isEnabled());
     QTest::keyClicks(choice->Edit1, "   ");
     EXPECT_FALSE(choice->button1->isEnabled());
@@ -251,15 +253,15 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
     QTest::keyClicks(choice->Edit1, "Ana Sertori");
     EXPECT_TRUE(choice->button1->isEnabled());
     // One club at a time: the second division's pick puts the first back to its heading.
-    ChooseItem(choice->combod[1], 3);
+    ChooseWithKeys(choice->combod[1], 3);
     EXPECT_EQ(choice->combod[0]->currentIndex(), 0);
     EXPECT_TRUE(choice->button1->isEnabled());
     // Another country forgets the club.
-    ChooseItem(choice->Combo1, 1);
+    ChooseWithKeys(choice->Combo1, 1);
     EXPECT_FALSE(choice->button1->isEnabled());
     EXPECT_EQ(choice->combod[1]->currentIndex(), 0);
-    ChooseItem(choice->Combo1, 0);
-    ChooseItem(choice->combod[1], 3);
+    ChooseWithKeys(choice->Combo1, 0);
+    ChooseWithKeys(choice->combod[1], 3);
     const int32_t firstClub = choice->ClubOfEntry(2, 3);
     ASSERT_TRUE(choice->button1->isEnabled());
     Click(choice->button1);
@@ -277,7 +279,7 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
     std::vector<int> progress;
     QString notice;
     DialogScript script;
-    script.ThenButton(QMessageBox::Ok)
+    script.ThenButton(MessageButton::Ok)
         .Then([&](QDialog &dialog) {
             auto *build = qobject_cast<TForm12 *>(&dialog);
             EXPECT_NE(build, nullptr);
@@ -289,14 +291,14 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
             if (auto *text = dialog.findChild<QLabel *>("Label1")) notice = text->text();
             return int(QDialog::Accepted);
         });
-    ChooseItem(choice->combod[1], 3);
+    ChooseWithKeys(choice->combod[1], 3);
     QTest::keyClicks(choice->Edit1, "Bruno Valk");
     Click(choice->button1);
     EXPECT_EQ(script.seen, QStringList{LanguageString(42)});
     EXPECT_EQ(choice->CoachTurn(), 2);
 
-    ChooseItem(choice->Combo1, 1);
-    ChooseItem(choice->combod[0], 1);
+    ChooseWithKeys(choice->Combo1, 1);
+    ChooseWithKeys(choice->combod[0], 1);
     const int32_t secondClub = choice->ClubOfEntry(1, 1);
     Click(choice->button1);
     EXPECT_EQ(script.seen, (QStringList{LanguageString(42), "TForm12", "TForm33"}));
@@ -343,7 +345,7 @@ TEST_F(NewGameScreensTest, OneCoachSeesNoNumberAndTheChoiceOpensOnTheHomeCountry
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(list->ColumnIndex("nxtimes")) + 10, 8));
     Click(settings->bt1);
-    ChooseItem(settings->ComboBox1, 1);
+    ChooseWithKeys(settings->ComboBox1, 1);
     Click(settings->xibutton2);
     TForm56 *choice = menu.findChild<TForm56 *>();
     ASSERT_NE(choice, nullptr);
@@ -353,7 +355,7 @@ TEST_F(NewGameScreensTest, OneCoachSeesNoNumberAndTheChoiceOpensOnTheHomeCountry
     EXPECT_FALSE(choice->label10->isVisible());
     EXPECT_EQ(choice->button1->text(), LanguageString(41));
     // Divisions of 20: a combo for each division the league has, the others hidden.
-    ChooseItem(choice->Combo1, 0);
+    ChooseWithKeys(choice->Combo1, 0);
     int shown = 0;
     for (HtmlComboBox *combo : choice->combod) shown += combo->isVisible();
     EXPECT_EQ(shown, Leagues[0].DivisionCount);
@@ -422,7 +424,7 @@ TEST_F(NewGameScreensTest, Screenshots) {
         ASSERT_NE(settings, nullptr);
         ClickCell(settings->list1, "nxmarca", 0);
         Click(CaptionOf(settings, settings->ckinter2));
-        ChooseItem(settings->ComboBox2, 1);
+        ChooseWithKeys(settings->ComboBox2, 1);
         QString name = language == 97 ? "new_game_settings_en" : "new_game_settings_pt";
         EXPECT_TRUE(settings->grab().save(ScreenshotFolder() + "/" + name + ".png"));
         if (language == 97) {
@@ -436,11 +438,11 @@ TEST_F(NewGameScreensTest, Screenshots) {
     Click(settings->xibutton2);
     TForm56 *choice = menu.findChild<TForm56 *>();
     ASSERT_NE(choice, nullptr);
-    ChooseItem(choice->combod[0], 3);
+    ChooseWithKeys(choice->combod[0], 3);
     QTest::keyClicks(choice->Edit1, "Ana Sertori");
     EXPECT_TRUE(choice->grab().save(ScreenshotFolder() + "/club_choice.png"));
     Click(choice->button1);
-    ChooseItem(choice->combod[0], 4);
+    ChooseWithKeys(choice->combod[0], 4);
     QTest::keyClicks(choice->Edit1, "Bruno Valk");
 
     DialogScript script;
