@@ -448,7 +448,9 @@ TEST_F(NewGameScreensTest, Screenshots) {
     DialogScript script;
     script.Then([&](QDialog &dialog) {
         QObject::connect(&static_cast<TForm12 &>(dialog), &TForm12::progressed, [&](int at) {
-            if (at == ProgressSettings) EXPECT_TRUE(dialog.grab().save(ScreenshotFolder() + "/world_build.png"));
+            if (at == ProgressSettings) {
+                EXPECT_TRUE(dialog.grab().save(ScreenshotFolder() + "/world_build.png"));
+            }
         });
         return dialog.exec();
     });
