@@ -4,6 +4,7 @@
 // line-up that is clubs x players. While a TeamPlayersScope is alive, the teams' lists are built
 // once and the loops use them; they visit the same players in the same order as the scan.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "state/tables.h"
@@ -35,4 +36,29 @@ void ForEachPlayerOfTeam(int32_t team, Visit &&visit) {
     }
     for (std::size_t i = 1; i < Players.size(); ++i)
         if (Players[i].Team == team) visit(static_cast<int32_t>(i));
+}
+
+// Calls visit(player index) once for every player 1..last whose Team is a or b, in index order; a
+// negative team stands for no team (not for the players without a club). With a scope alive the
+// two lists are merged, so a match's two squads cost their size and not the table's.
+template <class Visit>
+void ForEachPlayerOfEitherTeam(int32_t a, int32_t b, Visit &&visit) {
+    if (a < 0) std::swap(a, b);
+    if (a < 0) return;
+    if (b < 0 || b == a) {
+        ForEachPlayerOfTeam(a, visit);
+        return;
+    }
+    const auto *lists = ActiveTeamPlayerLists();
+    const auto listed = [&](int32_t team) { return lists && static_cast<std::size_t>(team) < lists->size(); };
+    if (!listed(a) || !listed(b)) {
+        for (std::size_t i = 1; i < Players.size(); ++i)
+            if (Players[i].Team == a || Players[i].Team == b) visit(static_cast<int32_t>(i));
+        return;
+    }
+    const std::vector<int32_t> &first = (*lists)[static_cast<std::size_t>(a)];
+    const std::vector<int32_t> &second = (*lists)[static_cast<std::size_t>(b)];
+    auto x = first.begin(), y = second.begin();
+    while (x != first.end() || y != second.end())
+        visit(y == second.end() || (x != first.end() && *x < *y) ? *x++ : *y++);
 }

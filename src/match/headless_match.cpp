@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/team_players.h"
 #include "match/ai_lineups.h"
 #include "match/engine_access.h"
 #include "match/engine_state.h"
@@ -60,9 +61,14 @@ void SetUpSectionOfTodaysLineups(std::span<const THeadlessFixture> fixtures) {
 
 void SetUpHeadlessSection(std::span<const THeadlessFixture> fixtures) {
     ResetRoundTables();
-    for (const THeadlessFixture &f : FirstSection(fixtures)) {
-        BuildAiLineup(f.Home);
-        BuildAiLineup(f.Away);
+    {
+        // Each line-up reads its club's squad three times; without the lists every read is a scan of
+        // all players. Inside a caller's scope (a whole day) this one costs nothing.
+        TeamPlayersScope teamPlayers;
+        for (const THeadlessFixture &f : FirstSection(fixtures)) {
+            BuildAiLineup(f.Home);
+            BuildAiLineup(f.Away);
+        }
     }
     SetUpSectionOfTodaysLineups(fixtures);
 }

@@ -1,6 +1,7 @@
 #include "match/match_events.h"
 
 #include "match/engine_access.h"
+#include "match/match_event_rows.h"
 #include "state/rounding.h"
 #include "tables/history_writers.h"
 
@@ -13,8 +14,7 @@ int32_t AppendMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t val
     const int32_t team = SideTeam(match, side);
     const TPlayer *p = PlayerRecord(player);
     if (kind == EventGoal && (!p || p->Team != team)) kind = EventOwnGoal;
-    DayEvents.push_back(TMatchEvent{kind, team, player, value, match.Tick, slot});
-    return static_cast<int32_t>(DayEvents.size()) - 1;
+    return AppendDayEvent(TMatchEvent{kind, team, player, value, match.Tick, slot});
 }
 
 namespace {
@@ -69,39 +69,80 @@ void CountEvent(TPlayerTally &tally, const TMatchEvent &e) {
         default: break;
     }
 }
+
+void CountIncident(TPlayerIncidents &incidents, const TMatchEvent &e) {
+    if (e.Kind == EventCard) {
+        if (e.Value == CardCaution) ++incidents.Cautions;
+        if (e.Value == CardSentOff) ++incidents.SentOff;
+        if (e.Value == CardSecondCaution) ++incidents.SecondCautions;
+    }
+    if (e.Kind == EventInjury) ++incidents.Injuries;
+}
+
+MatchTallies::Reading ReadAllRows(int32_t player) {
+    MatchTallies::Reading reading;
+    reading.Player = player;
+    for (const TMatchEvent &e : DayEvents) reading.Follow(e);
+    return reading;
+}
 }  // namespace
 
-TPlayerTally TallyPlayerMatch(int32_t player) {
-    TPlayerTally tally;
-    int32_t ticks = -1;
-    int32_t cameOn = -1;
-    for (const TMatchEvent &e : DayEvents) {
-        if (e.Player == player) CountEvent(tally, e);
-        if (!IsSubstitutionRow(e)) continue;
-        if (e.Value == player) {
-            cameOn = e.Tick;
-            ticks = FullTimeTick - e.Tick;
-        } else if (e.Player == player) {
-            if (cameOn >= 0)
-                ticks = e.Tick - cameOn;
-            else if (ticks == -1)
-                ticks = e.Tick;
-        }
+void MatchTallies::Reading::Follow(const TMatchEvent &e) {
+    if (e.Player == Player) {
+        CountEvent(Tally, e);
+        CountIncident(Incidents, e);
     }
-    tally.TicksPlayed = ticks == -1 ? FullTimeTick : ticks;
+    if (!IsSubstitutionRow(e)) return;
+    if (e.Value == Player) {
+        CameOn = e.Tick;
+        Ticks = FullTimeTick - e.Tick;
+    } else if (e.Player == Player) {
+        if (CameOn >= 0)
+            Ticks = e.Tick - CameOn;
+        else if (Ticks == -1)
+            Ticks = e.Tick;
+    }
+}
+
+TPlayerTally MatchTallies::Reading::Finished() const {
+    TPlayerTally tally = Tally;
+    tally.TicksPlayed = Ticks == -1 ? FullTimeTick : Ticks;
     return tally;
 }
 
-TPlayerIncidents CountPlayerMatchEvents(int32_t player) {
-    TPlayerIncidents incidents;
-    for (const TMatchEvent &e : DayEvents) {
-        if (e.Player != player) continue;
-        if (e.Kind == EventCard) {
-            if (e.Value == CardCaution) ++incidents.Cautions;
-            if (e.Value == CardSentOff) ++incidents.SentOff;
-            if (e.Value == CardSecondCaution) ++incidents.SecondCautions;
-        }
-        if (e.Kind == EventInjury) ++incidents.Injuries;
+TPlayerTally TallyPlayerMatch(int32_t player) { return ReadAllRows(player).Finished(); }
+
+TPlayerIncidents CountPlayerMatchEvents(int32_t player) { return ReadAllRows(player).Incidents; }
+
+MatchTallies::MatchTallies(int32_t slot) {
+    for (int32_t row : MatchEventRows(slot)) {
+        const TMatchEvent &e = DayEvents[static_cast<std::size_t>(row)];
+        // The two players a row can be about: its player, and the one a substitution brings on.
+        ReadingOf(e.Player).Follow(e);
+        if (IsSubstitutionRow(e) && e.Value != e.Player) ReadingOf(e.Value).Follow(e);
     }
-    return incidents;
+}
+
+MatchTallies::Reading &MatchTallies::ReadingOf(int32_t player) {
+    for (Reading &r : readings_)
+        if (r.Player == player) return r;
+    readings_.push_back(Reading{});
+    readings_.back().Player = player;
+    return readings_.back();
+}
+
+const MatchTallies::Reading *MatchTallies::Find(int32_t player) const {
+    for (const Reading &r : readings_)
+        if (r.Player == player) return &r;
+    return nullptr;
+}
+
+TPlayerTally MatchTallies::Tally(int32_t player) const {
+    const Reading *r = Find(player);
+    return r ? r->Finished() : Reading{}.Finished();
+}
+
+TPlayerIncidents MatchTallies::Incidents(int32_t player) const {
+    const Reading *r = Find(player);
+    return r ? r->Incidents : TPlayerIncidents{};
 }

@@ -2,6 +2,9 @@
 // The events of the matches now being played (DayEvents): recording them with the player
 // statistics they bring, the minute shown for a tick, and a player's tally for the ratings.
 #include <cstdint>
+#include <vector>
+
+#include "state/match_day_records.h"
 
 // Appends a DayEvents row for a side of the match in slot; a goal whose scorer is not of the side
 // becomes an own goal. Returns the new row's index.
@@ -33,3 +36,31 @@ struct TPlayerIncidents {
     int32_t Spare = 0;
 };
 TPlayerIncidents CountPlayerMatchEvents(int32_t player);
+
+// The tallies and incidents of every player named in the rows of the match in slot, gathered in one
+// pass over those rows (match/match_event_rows.h) when it is built. A player's events all lie in his
+// own match's rows, since his team plays once in a section, so each answer is the one that
+// TallyPlayerMatch and CountPlayerMatchEvents give over the whole of DayEvents.
+class MatchTallies {
+public:
+    explicit MatchTallies(int32_t slot);
+    TPlayerTally Tally(int32_t player) const;
+    TPlayerIncidents Incidents(int32_t player) const;
+
+    // What one player's events add up to, row by row in table order.
+    struct Reading {
+        int32_t Player = 0;
+        TPlayerTally Tally;
+        TPlayerIncidents Incidents;
+        int32_t Ticks = -1;   // time on the pitch known so far; -1 while no substitution names him
+        int32_t CameOn = -1;  // the tick he came on, -1 when he did not
+        // Takes in a row of DayEvents; rows about other players change nothing.
+        void Follow(const TMatchEvent &e);
+        TPlayerTally Finished() const;
+    };
+
+private:
+    Reading &ReadingOf(int32_t player);
+    const Reading *Find(int32_t player) const;
+    std::vector<Reading> readings_;
+};

@@ -1,6 +1,10 @@
 #include "match/player_ratings.h"
 
+#include <span>
+#include <vector>
+
 #include "match/engine_access.h"
+#include "match/match_event_rows.h"
 #include "match/match_events.h"
 #include "match/pitch.h"
 #include "match/position_codes.h"
@@ -112,8 +116,7 @@ double Bounded(double rating) {
     return rating;
 }
 
-int32_t CardMark(int32_t player) {
-    const TPlayerIncidents incidents = CountPlayerMatchEvents(player);
+int32_t CardMark(const TPlayerIncidents &incidents) {
     if (incidents.SecondCautions > 0) return CardSecondCaution;
     if (incidents.SentOff > 0) return CardSentOff;
     return incidents.Cautions > 0 ? CardCaution : 0;
@@ -124,31 +127,7 @@ void CountGame(int32_t player, const jogos &match) {
     if (p) RecordPlayerEvent(player, p->Team, match.Competition, "j");
 }
 
-void RateLineup(int32_t report, int32_t slot, int32_t side) {
-    const jogos &match = RoundMatches.at(static_cast<std::size_t>(slot));
-    const TLineup *lineup = LineupRow(SideLineup(match, side));
-    if (!lineup) return;
-    const int32_t team = SideTeam(match, side);
-    for (int s = 1; s <= StarterCount; ++s) {
-        const int32_t player = lineup->Players[s];
-        const TPlayer *p = PlayerRecord(player);
-        if (!p) continue;
-        CountGame(player, match);
-        TStarterRating row;
-        row.MatchReport = report;
-        row.Player = player;
-        row.PositionCode = lineup->Positions[s];
-        row.Rating = RatePlayer(player, slot, team, row.PositionCode);
-        row.OnPitch = p->OnPitch;
-        row.Team = team;
-        row.CardMark = static_cast<uint8_t>(CardMark(player));
-        row.Injuries = CountPlayerMatchEvents(player).Injuries;
-        StarterRatings.push_back(row);
-    }
-}
-}  // namespace
-
-float RatePlayer(int32_t player, int32_t slot, int32_t team, int32_t code) {
+float RateFromTally(int32_t player, int32_t slot, int32_t team, int32_t code, const TPlayerTally &tally) {
     const TPlayer *p = PlayerRecord(player);
     const jogos *m = MatchSlot(slot);
     if (!p || !m) return 0;
@@ -164,7 +143,6 @@ float RatePlayer(int32_t player, int32_t slot, int32_t team, int32_t code) {
     if (code == GoalkeeperPositionCode) rating += Goalkeeping(*m, v);
     rating += Finishing(*m, v, code);
     rating += Defending(v, code);
-    const TPlayerTally tally = TallyPlayerMatch(player);
     rating += tally.Goals - tally.OwnGoals - tally.MissedPenalties - tally.Cautions - 2 * tally.SendingsOff;
     rating += 2.0;
     rating = Bounded(rating);
@@ -175,28 +153,61 @@ float RatePlayer(int32_t player, int32_t slot, int32_t team, int32_t code) {
     return static_cast<float>(rating);
 }
 
+void RateLineup(int32_t report, int32_t slot, int32_t side, const MatchTallies &tallies) {
+    const jogos &match = RoundMatches.at(static_cast<std::size_t>(slot));
+    const TLineup *lineup = LineupRow(SideLineup(match, side));
+    if (!lineup) return;
+    const int32_t team = SideTeam(match, side);
+    for (int s = 1; s <= StarterCount; ++s) {
+        const int32_t player = lineup->Players[s];
+        const TPlayer *p = PlayerRecord(player);
+        if (!p) continue;
+        CountGame(player, match);
+        TStarterRating row;
+        row.MatchReport = report;
+        row.Player = player;
+        row.PositionCode = lineup->Positions[s];
+        row.Rating = RateFromTally(player, slot, team, row.PositionCode, tallies.Tally(player));
+        row.OnPitch = p->OnPitch;
+        row.Team = team;
+        const TPlayerIncidents incidents = tallies.Incidents(player);
+        row.CardMark = static_cast<uint8_t>(CardMark(incidents));
+        row.Injuries = incidents.Injuries;
+        StarterRatings.push_back(row);
+    }
+}
+}  // namespace
+
+float RatePlayer(int32_t player, int32_t slot, int32_t team, int32_t code) {
+    return RateFromTally(player, slot, team, code, TallyPlayerMatch(player));
+}
+
 void RecordStarterRatings(int32_t report, int32_t slot) {
-    RateLineup(report, slot, HomeSide);
-    RateLineup(report, slot, AwaySide);
+    const MatchTallies tallies(slot);
+    RateLineup(report, slot, HomeSide, tallies);
+    RateLineup(report, slot, AwaySide, tallies);
 }
 
 void RecordSubstituteRatings(int32_t report, int32_t slot) {
     const jogos &match = RoundMatches.at(static_cast<std::size_t>(slot));
-    // Rows are appended while rating (the statistics writers may add none, but never rely on it).
-    for (std::size_t i = 0; i < DayEvents.size(); ++i) {
-        const TMatchEvent e = DayEvents[i];
-        if (e.Match != slot || (e.Kind != EventSubstitution && e.Kind != EventInjurySubstitution)) continue;
+    const MatchTallies tallies(slot);
+    const std::span<const int32_t> rows = MatchEventRows(slot);
+    // A copy of the match's rows: the span would not outlive an event appended meanwhile.
+    for (int32_t index : std::vector<int32_t>(rows.begin(), rows.end())) {
+        const TMatchEvent e = DayEvents[static_cast<std::size_t>(index)];
+        if (e.Kind != EventSubstitution && e.Kind != EventInjurySubstitution) continue;
         if (!PlayerRecord(e.Player)) continue;
         CountGame(e.Player, match);
         TSubstituteRating row;
         row.Player = e.Player;
         row.Replaced = e.Value;
         row.Tick = e.Tick;
-        row.Rating = RatePlayer(e.Player, slot, e.Team, -1);
+        row.Rating = RateFromTally(e.Player, slot, e.Team, -1, tallies.Tally(e.Player));
         row.MatchReport = report;
         row.Team = e.Team;
-        row.CardMark = static_cast<uint8_t>(CardMark(e.Player));
-        row.Injuries = CountPlayerMatchEvents(e.Player).Injuries;
+        const TPlayerIncidents incidents = tallies.Incidents(e.Player);
+        row.CardMark = static_cast<uint8_t>(CardMark(incidents));
+        row.Injuries = incidents.Injuries;
         SubstituteRatings.push_back(row);
     }
 }

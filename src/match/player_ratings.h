@@ -1,6 +1,7 @@
 #pragma once
 // The match ratings written after a match: every player in a line-up at the final whistle, and every
-// player taken off, rated from the result, the side's statistics and his own events.
+// player taken off, rated from the result, the side's statistics and his own events. The two writers
+// tally the events of the match once, from its own rows (MatchTallies), for all of its players.
 #include <cstdint>
 
 // The rating of a player of `team` in the match of slot, on position code `code` (-1: the usual

@@ -1,5 +1,6 @@
 #include "match/player_recovery.h"
 
+#include "club/team_players.h"
 #include "state/random.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
@@ -31,11 +32,8 @@ bool AtComputerClub(const TPlayer &p) {
 void RecoverMatchPlayers(int slot) {
     const jogos *match = slot >= 1 ? RowAt(RoundMatches, slot) : nullptr;
     if (!match) return;
-    for (std::size_t i = 1; i < Players.size(); ++i) {
-        const int team = Players[i].Team;
-        // A missing side (-1) must not pull in the players without a club.
-        if (team >= 0 && (team == match->HomeTeam || team == match->AwayTeam)) PlayerRecovery(static_cast<int>(i));
-    }
+    // A missing side (-1) must not pull in the players without a club.
+    ForEachPlayerOfEitherTeam(match->HomeTeam, match->AwayTeam, [](int32_t player) { PlayerRecovery(player); });
 }
 
 void PlayerRecovery(int player) {

@@ -1,7 +1,15 @@
-// Event rows, the minute shown for a tick and a player's tally over the rows.
+// Event rows, the minute shown for a tick, a player's tally over the rows, each match's own rows
+// and the tallies of a match gathered from them.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
+#include "match/engine_state.h"
+#include "match/headless_match.h"
+#include "match/match_event_rows.h"
 #include "match/match_events.h"
+#include "state/random.h"
 #include "support/small_world.h"
 #include "state/tables.h"
 
@@ -87,4 +95,64 @@ TEST(MatchEvents, TallyCountsEachKindOfEvent) {
     EXPECT_EQ(i.SecondCautions, 1);
     EXPECT_EQ(i.SentOff, 0);
     DayEvents.clear();
+}
+
+TEST(MatchEventRows, EachMatchKeepsItsOwnRowsThroughAppendsAndNewSections) {
+    using Rows = std::vector<int32_t>;
+    const auto rowsOf = [](int32_t slot) {
+        const std::span<const int32_t> rows = MatchEventRows(slot);
+        return Rows(rows.begin(), rows.end());
+    };
+    ResetSectionTables();
+    for (int32_t slot : {1, 2, 1}) AppendDayEvent({EventGoal, 0, 5, -1, 10, slot});
+    EXPECT_EQ(rowsOf(1), (Rows{0, 2}));
+    EXPECT_EQ(rowsOf(2), (Rows{1}));
+    for (int32_t slot : {3, 0, -1, 41}) EXPECT_EQ(rowsOf(slot), Rows{}) << slot;
+    DayEvents.push_back({EventCard, 0, 6, CardCaution, 20, 2});  // a row appended by hand
+    EXPECT_EQ(rowsOf(2), (Rows{1, 3}));
+    ResetSectionTables();  // a new section: its first row is appended through the lists
+    AppendDayEvent({EventGoal, 0, 7, -1, 30, 3});
+    EXPECT_EQ(rowsOf(1), Rows{});
+    EXPECT_EQ(rowsOf(3), (Rows{0}));
+    // Emptied and filled again by hand, with more rows than before and other slots.
+    DayEvents = {{EventGoal, 0, 8, -1, 40, 2}, {EventGoal, 0, 8, -1, 41, 2}, {EventGoal, 0, 9, -1, 42, 1}};
+    EXPECT_EQ(rowsOf(2), (Rows{0, 1}));
+    EXPECT_EQ(rowsOf(1), (Rows{2}));
+    EXPECT_EQ(rowsOf(3), Rows{});
+    ResetSectionTables();
+    EXPECT_EQ(rowsOf(1), Rows{});
+}
+
+TEST(MatchTallies, EveryPlayerOfAPlayedSectionTalliesAsOverTheWholeTable) {
+    BuildClubWorld(8);
+    for (int32_t club = 0; club < 8; ++club) AddStandardSquad(club, 40 + 8 * club);
+    // Older players tire, so the computer brings substitutes on.
+    for (std::size_t p = 1; p < Players.size(); ++p) Players[p].Age = 22 + static_cast<int32_t>(p % 25);
+    SeedRandom(77);
+    PlayHeadlessMatches(std::vector<THeadlessFixture>{{0, 1}, {2, 3}, {4, 5}, {6, 7}});
+    const auto tallyNumbers = [](const TPlayerTally &t) {
+        return std::vector<int32_t>{t.Goals, t.OwnGoals, t.MissedPenalties, t.Cautions, t.SendingsOff, t.TicksPlayed};
+    };
+    const auto incidentNumbers = [](const TPlayerIncidents &i) {
+        return std::vector<int32_t>{i.Cautions, i.SentOff, i.SecondCautions, i.Injuries, i.Spare};
+    };
+    int substitutions = 0;
+    for (int32_t slot = 1; slot <= RoundMatchCount; ++slot) {
+        const MatchTallies tallies(slot);
+        const jogos &m = RoundMatches[static_cast<std::size_t>(slot)];
+        std::vector<int32_t> players(m.HomePlayers.begin(), m.HomePlayers.end());
+        players.insert(players.end(), m.AwayPlayers.begin(), m.AwayPlayers.end());
+        for (int32_t row : MatchEventRows(slot)) {
+            const TMatchEvent &e = DayEvents[static_cast<std::size_t>(row)];
+            players.insert(players.end(), {e.Player, e.Value});
+            substitutions += e.Kind == EventSubstitution || e.Kind == EventInjurySubstitution;
+        }
+        for (int32_t p : players) {
+            EXPECT_EQ(tallyNumbers(tallies.Tally(p)), tallyNumbers(TallyPlayerMatch(p)))
+                << "slot " << slot << " player " << p;
+            EXPECT_EQ(incidentNumbers(tallies.Incidents(p)), incidentNumbers(CountPlayerMatchEvents(p)))
+                << "slot " << slot << " player " << p;
+        }
+    }
+    EXPECT_GT(substitutions, 4);
 }
