@@ -11,16 +11,10 @@
 #include "match/engine_state.h"
 #include "match/headless_match.h"
 #include "match/player_recovery.h"
-#include "season/calendar.h"
-#include "season/competition_schedule.h"
-#include "state/competition_registry.h"
 #include "state/tables.h"
-#include "support/season_world.h"
-#include "support/small_world.h"
+#include "support/league_season.h"
 
 namespace {
-constexpr int LeagueCountries[] = {29, 97, 65, 3};
-
 struct SeasonReading {
     int matches = 0;
     int setPieces = 0;
@@ -51,13 +45,6 @@ void ReadSetPieces(int day, SeasonReading &reading) {
     }
 }
 
-std::vector<THeadlessFixture> LeagueMatchesOn(DateValue date) {
-    std::vector<THeadlessFixture> matches;
-    for (const TFixture &f : Fixtures)
-        if (f.Kind == 1 && f.Date == date) matches.push_back({f.HomeTeam, f.AwayTeam});
-    return matches;
-}
-
 // One league day: the line-ups of every club, then the matches forty at a time, each followed by
 // its players' recovery.
 void PlayLeagueDay(int day, SeasonReading &reading) {
@@ -68,11 +55,7 @@ void PlayLeagueDay(int day, SeasonReading &reading) {
     const std::vector<THeadlessFixture> matches = LeagueMatchesOn(Calendar[day].Date);
     for (std::size_t first = 0; first < matches.size(); first += MaxRoundMatches) {
         SetUpSectionOfTodaysLineups(std::span(matches).subspan(first));
-        for (int32_t slot = 1; slot <= RoundMatchCount; ++slot) {
-            jogos &m = RoundMatches[static_cast<std::size_t>(slot)];
-            const TTeam &home = Teams[static_cast<std::size_t>(m.HomeTeam)];
-            m.Competition = FindCompetition(1, home.Country, home.Division);
-        }
+        GiveSlotsTheirLeagueCompetitions();
         PlaySection();
         ReadSetPieces(day, reading);
         for (int32_t slot = 1; slot <= RoundMatchCount; ++slot) RecoverMatchPlayers(slot);
@@ -83,16 +66,9 @@ void PlayLeagueDay(int day, SeasonReading &reading) {
 // Four countries of two divisions of twenty clubs, squads of 22 of differing strength, every league
 // day played.
 SeasonReading PlaySeededSeason(uint64_t seed) {
-    StartSeasonWorld(2, 1, seed);
-    for (int country : LeagueCountries) AddLeagueCountry(country, 2);
-    BuildCompetitionRegistry();
-    Players.resize(1);
-    for (int club = 0; club < GameState.ClubCount; ++club) AddStandardSquad(club, 40 + club % 9 * 5);
+    StartLeagueSeasonWithSquads(seed);
     // Older players are out injured for longer.
     for (std::size_t p = 1; p < Players.size(); ++p) Players[p].Age = 19 + static_cast<int32_t>(p % 17);
-    BuildSeasonCalendar();
-    for (int league = 0; league < static_cast<int>(Leagues.size()); ++league) ScheduleCompetition(1, league);
-    InstantSimulation = true;
     SeasonReading reading;
     for (int day = 1; day <= CalendarDays; ++day)
         if (Calendar[day].Kind == 1) PlayLeagueDay(day, reading);

@@ -24,16 +24,11 @@
 #include "match/headless_match.h"
 #include "match/player_ratings.h"
 #include "match/player_recovery.h"
-#include "season/calendar.h"
-#include "season/competition_schedule.h"
-#include "state/competition_registry.h"
 #include "state/random.h"
 #include "state/tables.h"
-#include "support/season_world.h"
-#include "support/small_world.h"
+#include "support/league_season.h"
 
 namespace {
-constexpr int LeagueCountries[] = {29, 97, 65, 3};
 constexpr int DaysOfEachSetUp = 3;
 
 // FNV-1a over the bytes of records; the records have no byte that is not a member.
@@ -83,35 +78,17 @@ struct DayDigests {
 };
 
 void BuildSeededWorld(uint64_t seed) {
-    StartSeasonWorld(2, 1, seed);
-    for (int country : LeagueCountries) AddLeagueCountry(country, 2);
-    BuildCompetitionRegistry();
-    Players.resize(1);
-    for (int club = 0; club < GameState.ClubCount; ++club) AddStandardSquad(club, 40 + club % 9 * 5);
+    StartLeagueSeasonWithSquads(seed);
     // Older players tire and get hurt more, and some start the days tired: substitutions, injuries
     // and young players left exhausted (whom their computer clubs' recovery draws for) come in.
     for (std::size_t p = 1; p < Players.size(); ++p) {
         Players[p].Age = 19 + static_cast<int32_t>(p % 37);
         Players[p].Energy = 20 + static_cast<int32_t>(p * 7 % 81);
     }
-    BuildSeasonCalendar();
-    for (int league = 0; league < static_cast<int>(Leagues.size()); ++league) ScheduleCompetition(1, league);
-    InstantSimulation = true;
-}
-
-std::vector<THeadlessFixture> LeagueMatchesOn(DateValue date) {
-    std::vector<THeadlessFixture> matches;
-    for (const TFixture &f : Fixtures)
-        if (f.Kind == 1 && f.Date == date) matches.push_back({f.HomeTeam, f.AwayTeam});
-    return matches;
 }
 
 void FinishSection(DayDigests &digests) {
-    for (int32_t slot = 1; slot <= RoundMatchCount; ++slot) {
-        jogos &m = RoundMatches[static_cast<std::size_t>(slot)];
-        const TTeam &home = Teams[static_cast<std::size_t>(m.HomeTeam)];
-        m.Competition = FindCompetition(1, home.Country, home.Division);
-    }
+    GiveSlotsTheirLeagueCompetitions();
     PlaySection();
     DayCounts &counts = digests.counts;
     counts.matches += RoundMatchCount;
