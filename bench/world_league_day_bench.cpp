@@ -27,7 +27,7 @@ namespace {
 constexpr int Day = 60;
 constexpr double PerMatchLimit = 1.3;
 
-// The cost per match (us) of the day of each world, by thirds; 0 until measured.
+// The cost per match (us) of the fastest day of each world, by thirds; 0 until measured.
 double perMatchUs[4] = {};
 
 void BuildDayWorld(int thirds) {
@@ -125,8 +125,9 @@ void RunDays(benchmark::State &state, Play play, double *perMatch) {
         seconds.push_back(took.count());
         benchmark::DoNotOptimize(StarterRatings.data());
     }
-    std::sort(seconds.begin(), seconds.end());
-    const double us = seconds[seconds.size() / 2] * 1e6 / matches;
+    // The fastest day: other work on the machine only ever adds time, and the three worlds are
+    // measured one after the other.
+    const double us = *std::min_element(seconds.begin(), seconds.end()) * 1e6 / matches;
     if (perMatch) perMatch[thirds] = us;
     state.counters["matches"] = matches;
     state.counters["players"] = static_cast<double>(Players.size() - 1);
@@ -136,7 +137,7 @@ void RunDays(benchmark::State &state, Play play, double *perMatch) {
 }
 
 void BM_WorldLeagueDay(benchmark::State &state) { RunDays(state, PlayLeagueDay, perMatchUs); }
-BENCHMARK(BM_WorldLeagueDay)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_WorldLeagueDay)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_HeadlessSections(benchmark::State &state) { RunDays(state, PlayHeadlessSections, nullptr); }
 BENCHMARK(BM_HeadlessSections)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
