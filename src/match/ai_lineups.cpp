@@ -18,49 +18,6 @@ std::vector<TAiCandidate> AiCandidates;
 namespace {
 constexpr int32_t ExhaustedEnergy = 20;
 
-// One sub-pass of the search: a side and a role, each AnySide / AnyRole for anyone.
-int32_t TakeFirst(int32_t group, int32_t side, int32_t role) {
-    for (TAiCandidate &c : AiCandidates) {
-        if (c.Taken || c.Group != group) continue;
-        if (side != AnySide && c.Side != side) continue;
-        if (role != AnyRole && c.Role != role) continue;
-        c.Taken = 1;
-        return c.Player;
-    }
-    return -1;
-}
-
-int32_t ThreePasses(int32_t group, int32_t side, int32_t role) {
-    int32_t player = TakeFirst(group, side, role);
-    if (player < 0) player = TakeFirst(group, AnySide, role);
-    if (player < 0) player = TakeFirst(group, AnySide, AnyRole);
-    return player;
-}
-
-// The groups a square falls back on when its own group has nobody left.
-struct Alternatives {
-    int Count = 0;
-    int32_t Groups[2] = {0, 0};
-};
-Alternatives AlternativeGroups(int32_t code) {
-    if (code == 1) return {2, {1, 2}};
-    if (code == 2 || code == 9) return {2, {3, 2}};
-    if (code >= 3 && code <= 8) return {2, {3, 1}};
-    if (code == 10 || code == 17) return {1, {3, 0}};
-    if (code >= 14 && code <= 16) return {2, {1, 4}};
-    if (code >= 18 && code <= 25) return {1, {3, 0}};
-    return {};
-}
-
-int32_t AlternativePick(int32_t code, int alternative, int32_t group, const TZoneRequirement &need, int32_t role) {
-    const bool centreBack = code >= 3 && code <= 8;
-    // A midfielder covering in central defence is taken by one look at the holding midfielders.
-    if (centreBack && alternative == 1) return TakeFirst(group, AnySide, 0);
-    if (centreBack) return ThreePasses(group, need.Side, AnyRole);
-    if (code == 10 || code == 17) role = 1;
-    return ThreePasses(group, need.Side, role);
-}
-
 int32_t FormationOfDraw(int32_t r) {
     if (r <= 1) return 1;
     if (r <= 3) return 2;
@@ -179,12 +136,7 @@ int CandidateOrder(const TAiCandidate &a, const TAiCandidate &b) {
 }
 
 int32_t PickCandidate(const TZoneRequirement &requirement, int32_t code) {
-    const int32_t role = code >= 18 && code <= 25 ? 1 : requirement.Role;
-    int32_t player = ThreePasses(requirement.Group, requirement.Side, role);
-    const Alternatives alternatives = AlternativeGroups(code);
-    for (int k = 0; k < alternatives.Count && player < 0; ++k)
-        player = AlternativePick(code, k + 1, alternatives.Groups[k], requirement, role);
-    return player;
+    return PickCandidateFrom(AiCandidates, requirement, code, GoalkeeperFallback::Defenders);
 }
 
 void BuildAiLineup(int32_t team) {

@@ -4,20 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/candidate_search.h"
 #include "match/position_codes.h"
-
-// One candidate of the team being selected.
-struct TAiCandidate {
-    int32_t Player = 0;
-    int32_t Score = 0;
-    uint8_t Taken = 0;
-    uint8_t Pad9[3]{};
-    int32_t Energy = 0;
-    int32_t Unused = 0;
-    int32_t Side = 0;
-    int32_t Role = 0;
-    int32_t Group = 0;
-};
 
 // The candidates of the team being selected, rebuilt for each.
 extern std::vector<TAiCandidate> AiCandidates;
