@@ -3,6 +3,7 @@
 // a load, a rollover, a command) return one; the screens layer opens it through its registry, so no
 // screen builds another and the decisions can be tested without windows.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Every screen the registry can open. Screens of the game that are still to come join this list
@@ -20,8 +21,12 @@ enum class ScreenId : int32_t {
     NewGame,            // TForm9, the new-game settings
     ClubChoice,         // TForm56, each human coach's club and name
     WorldBuild,         // TForm12, the world build's progress window
-    MainWindow,         // TForm13, a human club coach's turn
+    MainWindow,         // TForm13, a human club coach's turn (Team: his club)
     RoundScreen,        // TForm46, the day's matches
+    // The match day's hand-over and the line-up screens.
+    NationalTeamWindow,  // TForm75, a national-team coach's turn (Team: the national team)
+    Lineup,              // TForm87 (Team: the side being set; LineupNationalMode tells the mode)
+    InMatch,             // TForm88 (Slot and Side: the match and the side shown first)
 };
 
 // The mouse cursor while a screen opens: the hourglass while it is being built, or until it closes.
@@ -34,9 +39,16 @@ struct ScreenRequest {
     int32_t Player = -1;
     int32_t Kind = -1;
     int32_t Side = -1;  // 1 home, 2 away: the side of a match slot the screen works on
+    int32_t Slot = -1;  // a match slot of RoundMatches
     // The text a message screen shows.
     std::u16string Text{};
     ScreenCursor Cursor = ScreenCursor::Default;
     // On a screen of 640 x 480 or 800 x 600 the screen fills its owner's window.
     bool FullScreenOnSmallScreens = false;
+    // The in-match screen's ties to the round screen that opens it: the half-time break is running
+    // (the round screen restarts its clock itself then), an event the screen recorded (a
+    // substitution) to show in the match's row, and the clock to give back when it closes.
+    bool HalfTimeBreak = false;
+    std::function<void(int32_t dayEvent)> ShowMatchEvent{};
+    std::function<void()> GiveClockBack{};
 };
