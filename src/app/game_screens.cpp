@@ -4,6 +4,7 @@
 
 #include "flow/screens/register_screens.h"
 #include "flow/screens/save_name_prompt.h"
+#include "match/screens/register_screens.h"
 #include "platform/platform_screens.h"
 #include "platform/qt_interaction.h"
 #include "season/screens/register_screens.h"
@@ -12,6 +13,7 @@ void RegisterGameScreens() {
     RegisterPlatformScreens();
     RegisterFlowScreens();
     RegisterSeasonScreens();
+    RegisterMatchScreens();
 }
 
 void InstallScreenPorts() {

@@ -48,6 +48,8 @@ extern const OneBased<OneBased<int32_t, StarterCount>, FormationCount> Formation
 // The formation names as the formation combo lists them.
 extern const OneBased<std::string_view, FormationCount> FormationNames;
 
+// The top-left point of the substitute shirt of bench place 1..7.
+inline TPitchPoint BenchShirtPoint(int place) { return {BenchColumnX, BenchPoints[place]}; }
 // The line-up slot of starter shirt 1..11: shirt 1 (the goalkeeper) is slot 11, shirt j slot j - 1.
 constexpr int SlotOfShirt(int shirt) { return shirt == 1 ? GoalkeeperSlot : shirt - 1; }
 // True for a position code 1..25.

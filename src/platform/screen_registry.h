@@ -25,10 +25,12 @@ struct ScreenEntry {
 };
 
 // What a screen answered: the dialog's result code (QDialog::Accepted or Rejected, 0 for a modeless
-// screen or one that is not registered) and the text it hands back (the chosen save name).
+// screen or one that is not registered), the text it hands back (the chosen save name) and the
+// screen it hands the game over to (GameForm::HandOver), which the caller opens or acts on.
 struct ScreenOutcome {
     int Result = QDialog::Rejected;
-    std::string Text;
+    std::string Text{};
+    ScreenRequest Next{};
 };
 
 // The Create of a form that needs nothing of its request but the parent.

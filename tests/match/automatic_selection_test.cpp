@@ -105,8 +105,11 @@ TEST(AutomaticSelection, NeverPicksAPlayerWhoIsOutAndFillsEveryFormationsSquares
         }
         for (int shirt = FirstSubstituteShirt; shirt <= SheetShirts; ++shirt)
             EXPECT_EQ(FindSquadRow(sheet, sheet.Slots[shirt].Player)->State, RowSubstitute);
-        for (const Out &o : out)
-            if (const SquadRow *row = FindSquadRow(sheet, o.player)) EXPECT_GE(row->State, RowUnavailable) << o.why;
+        for (const Out &o : out) {
+            if (const SquadRow *row = FindSquadRow(sheet, o.player)) {
+                EXPECT_GE(row->State, RowUnavailable) << o.why;
+            }
+        }
     }
 }
 

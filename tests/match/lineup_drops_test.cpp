@@ -101,9 +101,10 @@ TEST(LineupDrops, EachDropLandsWhereTheRulesSayAndARefusedOneChangesNothing) {
                                          : unchanged.Slots[shirt].Position;
             EXPECT_EQ(sheet.Slots[shirt].Position, expected) << c.what << ": squares stay with the shirts";
         }
-        if (!c.accepted)
+        if (!c.accepted) {
             for (int shirt = 1; shirt <= SheetShirts; ++shirt)
                 EXPECT_EQ(sheet.Slots[shirt].Player, unchanged.Slots[shirt].Player) << c.what << ", shirt " << shirt;
+        }
     }
 }
 

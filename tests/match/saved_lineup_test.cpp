@@ -60,10 +60,12 @@ TEST(SavedLineup, ALineupKeptThroughADayAndASavedGameOpensAsItWasPlayed) {
     for (int shirt = 1; shirt <= LastStarterShirt; ++shirt)
         EXPECT_EQ(next.Slots[shirt].Position, played.Slots[shirt].Position) << shirt;
     EXPECT_EQ(next.Slots[3].Position, 21);
-    for (int shirt = 1; shirt <= SheetShirts; ++shirt)
-        if (next.Slots[shirt].Player > 0)
+    for (int shirt = 1; shirt <= SheetShirts; ++shirt) {
+        if (next.Slots[shirt].Player > 0) {
             EXPECT_EQ(FindSquadRow(next, next.Slots[shirt].Player)->State,
                       IsStarterShirt(shirt) ? RowStarter : RowSubstitute);
+        }
+    }
 }
 
 TEST(SavedLineup, PlayersWhoLeftOrCannotPlayAreStruckAndTheOthersStay) {

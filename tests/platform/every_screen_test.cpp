@@ -16,6 +16,7 @@
 #include "platform/screen_test_support.h"
 #include "platform/screenshots.h"
 #include "state/tables.h"
+#include "support/lineup_world.h"
 #include "support/saved_games.h"
 
 namespace {
@@ -30,6 +31,8 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
                             ScreenId::ClubChoice, ScreenId::WorldBuild})
         cases[screen] = {.Screen = screen};
     cases[ScreenId::Message] = {.Screen = ScreenId::Message, .Text = u"Ficou sem treinador."};
+    cases[ScreenId::Lineup] = {.Screen = ScreenId::Lineup, .Team = HumanClub};
+    cases[ScreenId::InMatch] = {.Screen = ScreenId::InMatch, .Side = 1, .Slot = 1};
     return cases;
 }
 
@@ -38,6 +41,8 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         WriteLeagueAndCupSaves("Temporada 2011.s10", "Copa.s10");
+        // Two clubs in match slot 1 for the line-up and in-match screens.
+        BuildLineupMatch();
         // A small world for the screens that list it.
         Leagues.resize(3);
         const int countries[] = {154, 97, 3};
