@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "state/screen_request.h"
-
 class GameForm : public QDialog {
     Q_OBJECT
 public:
@@ -39,9 +37,6 @@ public:
     void CentreOnOwner();
     // What the form hands back to whoever opened it (the chosen save name); empty for most forms.
     virtual std::string OutcomeText() const { return {}; }
-    // The screen the form hands the game over to when it closes (the next coach's turn after the
-    // line-up screen's Play); ScreenId::None for most forms.
-    virtual ScreenRequest HandOver() const { return {}; }
 
     void setVisible(bool visible) override;
 

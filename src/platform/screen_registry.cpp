@@ -76,7 +76,7 @@ ScreenOutcome OpenScreen(const ScreenRequest &request, QWidget *parent) {
     if (entry->Mode == ScreenMode::Modeless) {
         form->SetFreeOnClose(true);
         form->show();
-        return {0, {}, {}};
+        return {0, {}};
     }
     // The registry owns a modal screen until it is done with its answer.
     form->SetFreeOnClose(false);
@@ -84,6 +84,5 @@ ScreenOutcome OpenScreen(const ScreenRequest &request, QWidget *parent) {
     ScreenOutcome outcome;
     outcome.Result = RunModal(*owned);
     outcome.Text = owned->OutcomeText();
-    outcome.Next = owned->HandOver();
     return outcome;
 }

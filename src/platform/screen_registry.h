@@ -25,12 +25,10 @@ struct ScreenEntry {
 };
 
 // What a screen answered: the dialog's result code (QDialog::Accepted or Rejected, 0 for a modeless
-// screen or one that is not registered), the text it hands back (the chosen save name) and the
-// screen it hands the game over to (GameForm::HandOver), which the caller opens or acts on.
+// screen or one that is not registered) and the text it hands back (the chosen save name).
 struct ScreenOutcome {
     int Result = QDialog::Rejected;
-    std::string Text{};
-    ScreenRequest Next{};
+    std::string Text;
 };
 
 // The Create of a form that needs nothing of its request but the parent.

@@ -153,7 +153,9 @@ TEST(TurnHandover, ThePlayGoesToTheNextCoachWhoseClubPlaysElseToTheRound) {
             EXPECT_EQ(HandOverAfterLineup(false).Screen, ScreenId::RoundScreen) << c.what;
         }
         const bool computerPlays = c.kind == 1 || (c.kind == 0 && !c.secondPlays);
-        if (computerPlays) EXPECT_GE(Club(2).LineupIndex, 0) << c.what << ": the computer's line-ups are picked";
+        if (computerPlays) {
+            EXPECT_GE(Club(2).LineupIndex, 0) << c.what << ": the computer's line-ups are picked";
+        }
     }
 }
 

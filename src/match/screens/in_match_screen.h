@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/game_form.h"
+#include "state/screen_request.h"
 
 class GradientButton;
 class HtmlComboBox;

@@ -28,6 +28,7 @@
 #include "platform/picture_list.h"
 #include "platform/pitch_panel.h"
 #include "platform/screen_cursors.h"
+#include "platform/screen_registry.h"
 #include "platform/text_width.h"
 #include "state/codepage.h"
 #include "state/fixed_tables.h"
@@ -422,6 +423,7 @@ void TForm87::PlayClick() {
     handOver_ = HandOverAfterLineup(sheet_.NationalMode);
     hide();
     accept();
+    OpenScreen(handOver_, parentWidget());
 }
 
 void TForm87::paintEvent(QPaintEvent *) {

@@ -8,6 +8,7 @@
 
 #include "match/lineup_sheet.h"
 #include "platform/game_form.h"
+#include "state/screen_request.h"
 
 class GradientButton;
 class HtmlComboBox;
@@ -25,13 +26,14 @@ public:
     TForm87(int32_t team, bool nationalMode, QWidget *parent = nullptr);
 
     const LineupSheet &Sheet() const { return sheet_; }
-    // After a successful Play: the next coach's turn or the round screen; None before.
-    ScreenRequest HandOver() const override { return handOver_; }
+    // After a successful Play: the next coach's turn or the round screen, which the screen opened as
+    // it closed; None before.
+    const ScreenRequest &HandOver() const { return handOver_; }
 
     // Back: the line-up is stored when the option says so, and the screen closes.
     void BackClick();
-    // Play: today's line-up from the shirts (a message while a starter shirt is empty), then the
-    // hand-over, and the screen closes.
+    // Play: today's line-up from the shirts (a message while a starter shirt is empty); then the
+    // screen closes and opens the hand-over's screen.
     void PlayClick();
 
     PitchPanel *Panel1 = nullptr;
