@@ -20,6 +20,15 @@ bool OfTeam(int32_t team, int32_t player) {
 
 int32_t TacticValueCount(TacticOption option) { return option == TacticOption::CounterAttack ? 2 : 3; }
 
+int32_t TacticOptionText(TacticOption option, int32_t value) {
+    switch (option) {
+        case TacticOption::PlayStyle: return 290 + value;
+        case TacticOption::Marking: return 293 + value;
+        case TacticOption::CounterAttack: return 296 + value;
+    }
+    return 0;
+}
+
 int32_t TacticValue(int32_t team, TacticOption option) {
     TTeam *t = TeamRecord(team);
     return t ? *OptionField(*t, option) : 0;

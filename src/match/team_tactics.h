@@ -7,6 +7,8 @@ enum class TacticOption { PlayStyle, Marking, CounterAttack };
 
 // The number of values an option offers: three styles, three markings, counter-attack off or on.
 int32_t TacticValueCount(TacticOption option);
+// The language text that names a value of an option (the tactic combos list them in value order).
+int32_t TacticOptionText(TacticOption option, int32_t value);
 // The team's current value of an option; 0 for no team.
 int32_t TacticValue(int32_t team, TacticOption option);
 // Sets an option of the team; a value the option does not offer changes nothing.

@@ -16,12 +16,6 @@ QFont LabelFont(int points, bool bold = false) {
     return font;
 }
 
-void Transparent(QLabel *label, const QColor &colour) {
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 }  // namespace
 
 ShirtPart::ShirtPart(PitchPanel *panel, int shirt, QWidget *parent) : QLabel(parent), panel_(panel), shirt_(shirt) {}
@@ -69,18 +63,21 @@ void PitchPanel::CreateShirt(int shirt) {
     // The name label neither drags nor takes a drop: a press on it reaches the shirt beneath.
     c.Name->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.Name->resize(NameWidth, c.Name->sizeHint().height());
-    c.Energy = new ShirtPart(this, shirt, this);
-    c.Energy->setObjectName(QString("labener%1").arg(shirt));
-    c.Energy->resize(25, 12);
-    c.Energy->setFont(LabelFont(7));
-    c.Energy->setAlignment(Qt::AlignCenter);
-    Transparent(c.Energy, Qt::black);
-    c.Number = new ShirtPart(this, shirt, this);
-    c.Number->setObjectName(QString("labnumer%1").arg(shirt));
-    c.Number->resize(10, 12);
-    c.Number->setFont(LabelFont(8));
-    c.Number->setAlignment(Qt::AlignCenter);
-    Transparent(c.Number, Qt::white);
+    c.Energy = AddLabelPart(shirt, QString("labener%1").arg(shirt), {25, 12}, 7, Qt::black);
+    c.Number = AddLabelPart(shirt, QString("labnumer%1").arg(shirt), {10, 12}, 8, Qt::white);
+}
+
+ShirtPart *PitchPanel::AddLabelPart(int shirt, const QString &name, QSize size, int points, const QColor &colour) {
+    auto *part = new ShirtPart(this, shirt, this);
+    part->setObjectName(name);
+    part->resize(size);
+    part->setFont(LabelFont(points));
+    part->setAlignment(Qt::AlignCenter);
+    part->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = part->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    part->setPalette(palette);
+    return part;
 }
 
 void PitchPanel::PlaceShirt(int shirt, QPoint point) {

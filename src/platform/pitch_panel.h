@@ -88,6 +88,8 @@ private:
     void BeginDrag(ShirtPart *part);
     void EndDrag(ShirtPart *part, const QPoint &globalPosition);
     void CreateShirt(int shirt);
+    // The energy or number label of a shirt: centred text on the shirt, transparent.
+    ShirtPart *AddLabelPart(int shirt, const QString &name, QSize size, int points, const QColor &colour);
 
     QLabel *pitch_ = nullptr;    // "Image1"
     QLabel *overlay_ = nullptr;  // "Image3"

@@ -65,6 +65,8 @@ TEST(SquadList, EachPlayerIsMarkedByTodaysCardsInjuryArrivalAndContract) {
          [](TPlayer &p) { p.ContractEnd = WorldDate - 1; }, true, RowFree, 0, 58, u""},
         {"arrived this round, national team", [](TPlayer &p) { p.NewArrival = 1; }, true, RowFree, 0, 58,
          NextMatchOnlyHint},
+        {"a shirt number beyond the icons shows an unnumbered shirt", [](TPlayer &p) { p.ShirtNumber = 40; }, false,
+         RowFree, 0, 58, u""},
     };
     for (const AvailabilityCase &c : cases) {
         BuildLineupWorld();

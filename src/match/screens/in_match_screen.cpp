@@ -165,17 +165,16 @@ void TForm88::CreateTactics() {
         const char *name;
         int left;
         TacticOption option;
-        int firstText;
     };
-    const Tactic tactics[] = {{&comboej, "comboej", 482, TacticOption::PlayStyle, 290},
-                              {&combomarc, "combomarc", 606, TacticOption::Marking, 293},
-                              {&combo_cataq, "combo_cataq", 730, TacticOption::CounterAttack, 296}};
+    const Tactic tactics[] = {{&comboej, "comboej", 482, TacticOption::PlayStyle},
+                              {&combomarc, "combomarc", 606, TacticOption::Marking},
+                              {&combo_cataq, "combo_cataq", 730, TacticOption::CounterAttack}};
     for (const Tactic &t : tactics) {
         auto *combo = new HtmlComboBox(this);
         combo->setObjectName(t.name);
         combo->setGeometry(t.left, 254, 122, 20);
         combo->setFont(GameFont(8, true));
-        for (int v = 0; v < TacticValueCount(t.option); ++v) combo->AddHtmlItem(LanguageString(t.firstText + v));
+        for (int v = 0; v < TacticValueCount(t.option); ++v) combo->AddHtmlItem(LanguageString(TacticOptionText(t.option, v)));
         const TacticOption option = t.option;
         connect(combo, &QComboBox::currentIndexChanged, this, [this, option](int index) {
             if (!showingSide_ && CoachMayChange(slot_, side_)) ChooseTactic(ShownTeam(), option, index);

@@ -43,21 +43,20 @@ constexpr int FormHeight = 605;
 const QColor PanelGreen(71, 145, 51);
 const QColor ComboText(200, 240, 90);
 
+// The pictures of a grid column: status icons 0..88, condition marks 0..15.
+PictureList NumberedPictures(const QString &folder, int last) {
+    PictureList pictures;
+    pictures.LoadNumbered(folder, 0, last, "png");
+    return pictures;
+}
+
 const PictureList &StatusPictures() {
-    static PictureList list = [] {
-        PictureList pictures;
-        pictures.LoadNumbered(":/lists/status", 0, 88, "png");
-        return pictures;
-    }();
+    static const PictureList list = NumberedPictures(":/lists/status", 88);
     return list;
 }
 
 const PictureList &ConditionPictures() {
-    static PictureList list = [] {
-        PictureList pictures;
-        pictures.LoadNumbered(":/lists/marks", 0, 15, "png");
-        return pictures;
-    }();
+    static const PictureList list = NumberedPictures(":/lists/marks", 15);
     return list;
 }
 
@@ -209,11 +208,11 @@ void TForm87::CreateCombos() {
     struct Tactic {
         HtmlComboBox *combo;
         TacticOption option;
-        int firstText;
     };
-    for (const Tactic &t : {Tactic{comboej, TacticOption::PlayStyle, 290}, Tactic{combomarc, TacticOption::Marking, 293},
-                            Tactic{combo_cataq, TacticOption::CounterAttack, 296}}) {
-        for (int v = 0; v < TacticValueCount(t.option); ++v) t.combo->AddHtmlItem(LanguageString(t.firstText + v));
+    for (const Tactic &t : {Tactic{comboej, TacticOption::PlayStyle}, Tactic{combomarc, TacticOption::Marking},
+                            Tactic{combo_cataq, TacticOption::CounterAttack}}) {
+        for (int v = 0; v < TacticValueCount(t.option); ++v)
+            t.combo->AddHtmlItem(LanguageString(TacticOptionText(t.option, v)));
         t.combo->setCurrentIndex(TacticValue(sheet_.Team, t.option));
         const TacticOption option = t.option;
         connect(t.combo, &QComboBox::currentIndexChanged, this,
