@@ -33,7 +33,7 @@
 #include "state/codepage.h"
 #include "state/fixed_tables.h"
 #include "state/language.h"
-#include "state/rounding.h"
+#include "state/money.h"
 #include "state/text_format.h"
 
 namespace {
@@ -69,6 +69,7 @@ const TextWidth &NameWidth() {
     static const TextWidth width = FontTextWidth(QFont("Arial", 8));
     return width;
 }
+
 QString PlayerName(const TPlayer &p) { return Text(Cp1252ToUtf16(p.Name.view())); }
 
 QString TraitsCell(const TPlayer &p, QString &hint) {
@@ -81,7 +82,7 @@ QString TraitsCell(const TPlayer &p, QString &hint) {
 }
 
 // The price the list shows: the asking price of a player for sale, else his market value.
-int64_t PriceOf(const TPlayer &p) { return Round(static_cast<double>(p.ForSale ? p.AskingPrice : p.MarketValue) / 10000.0); }
+int64_t PriceOf(const TPlayer &p) { return CurrencyToUnits(p.ForSale ? p.AskingPrice : p.MarketValue); }
 
 HtmlComboBox *AddCombo(QWidget *parent, const QString &name, const QRect &geometry) {
     auto *combo = new HtmlComboBox(parent);
