@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "match/round_events.h"
+#include "match/round_layout.h"
+#include "match/round_observer.h"
+
 // Where the day stands. A tick is accepted only in SectionReady and BetweenTicks, and only while no
 // pause is open; a finished section is never played again.
 enum class MatchDayPhase {
@@ -25,44 +29,6 @@ enum class MatchDayPhase {
     SectionFinished,  // the section's last tick has run: waits for FinishSection
     Bookkeeping,      // FinishSection is running
     DayOver,          // every section is booked and the day's counters have moved on
-};
-
-// How the rows of a section are laid out, by competition kind and stage.
-enum class RoundLayout {
-    None,
-    League20,     // divisions of 20: panel 1 and one of panels 2..4 chosen by the tabs
-    League10,     // divisions of 10: up to four panels of five rows
-    Single,       // one panel: national cup, friendlies, knock-out rounds
-    Groups,       // one panel, a caption above the first row of each group of two matches
-    Final,        // one panel of two rows: the final, then the third-place match
-};
-
-// A caption inside the row area: a division caption above a panel, or a group or final caption
-// above a row.
-struct RoundCaptionLabel {
-    int32_t Panel = 1;    // 1..4
-    int32_t Row = 0;      // the row (1..40) it introduces; 0 for a division caption above its panel
-    std::u16string Text;
-    bool Visible = true;
-};
-
-// A division tab of the 20-club league layout (labv2..labv4).
-struct DivisionTab {
-    int32_t Division = 0;  // 2, 3 or 4: the panel it shows
-    std::u16string Text;   // "[" + division name + "]"
-    bool Visible = false;
-    bool Selected = false;  // the tab of the division shown: default cursor, plain font
-};
-
-struct RoundSectionLayout {
-    RoundLayout Kind = RoundLayout::None;
-    int32_t PanelCount = 0;
-    int32_t RowsPerPanel = 0;
-    int32_t PanelHeight = 0;            // design pixels, before scaling
-    std::vector<bool> PanelVisible;     // panels 1..PanelCount, element 0 for panel 1
-    std::vector<RoundCaptionLabel> Captions;
-    std::vector<DivisionTab> Tabs;      // League20 only: divisions 2, 3, 4
-    int32_t DivisionView = 2;           // the division in panel 2 of the League20 layout
 };
 
 // The section now set up, as the screen shows it.
@@ -81,6 +47,8 @@ struct RoundSectionInfo {
 // One row of the section: match slot `Slot` of RoundMatches.
 struct RoundMatchRow {
     int32_t Slot = 0;
+    int32_t Panel = 1;        // the panel 1..4 it stands in (league days: the home club's division)
+    int32_t Line = 1;         // its line within the panel, from 1
     int32_t HomeTeam = -1;
     int32_t AwayTeam = -1;
     std::u16string HomeName;  // " " + the club's name
@@ -95,24 +63,6 @@ struct RoundMatchRow {
     bool ShowsAttendance = false;
     int32_t Attendance = 0;
     int32_t LatestEvent = -1;  // DayEvents row the row shows; -1 none (half-time clears it)
-};
-
-// What the screen shows and does for one event (ShowMatchEvent).
-struct RoundEventLine {
-    int32_t Slot = 0;
-    int32_t Side = 1;               // 1 home, 2 away
-    std::u16string Html;            // the event label's markup, colour, bold mark and minute included
-    std::string Icon;               // "i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub" or empty
-    std::string Sound;              // "gol", "goladv" or empty (the screen checks TGameState.SoundOn)
-    bool OpensInMatchScreen = false;  // a human side's player sent off
-};
-
-// Told of every event as the tick records it, so a row can change (and a dialog open) in the
-// middle of the tick, as on the clock.
-class RoundTickObserver {
-public:
-    virtual ~RoundTickObserver() = default;
-    virtual void EventRecorded(int32_t /*dayEvent*/) {}
 };
 
 struct RoundTickReport {
@@ -156,8 +106,9 @@ public:
     bool PlaySectionInstantly();
     // Books the finished section, then goes on: sections nobody watches are played at once and
     // booked, and the next section on the clock is set up; or the day's counters move on (DayOver).
+    // Shoot-outs are shown through the match port as the rules say; the observer hears of them.
     // Refused (false) unless the section is finished.
-    bool FinishSection();
+    bool FinishSection(RoundTickObserver *observer = nullptr);
 
     // A dialog or the in-match screen opened between ticks: no tick starts until every pause is
     // ended. Nested pauses count.
@@ -177,27 +128,20 @@ public:
 private:
     void PlaySectionsUntilClock();
     void SetUpCurrentSection(bool onClock);
-    void BookSection();
+    void PlayToTheEnd();
+    void BookCurrentSection(RoundTickObserver *observer);
     void EndDay();
     RoundTickReport PlayTick(RoundTickObserver *observer);
 
     MatchDayPhase phase_ = MatchDayPhase::NoDay;
     RoundSectionInfo section_;
+    std::vector<int32_t> ties_;         // per slot: the knock-out tie it plays, 0 none
     std::vector<int32_t> latestEvent_;  // per slot 0..40
     int32_t tick_ = 0;
     int32_t half_ = 1;
     int pauses_ = 0;
-    bool singleSection_ = false;
+    bool atOnce_ = false;  // the section is being played at once: no dialog, no pause
 };
-
-// What the results screen reads after the round screen has closed.
-struct LastRoundInfo {
-    int32_t Day = 0;               // RoundDay: TGameState.CurrentDay when the day was played
-    std::u16string Title;          // RoundTitle: the title of the day's last section
-    std::u16string RoundCaption;
-    bool TournamentJustEnded = false;  // a national-team final was settled today; the reader clears it
-};
-extern LastRoundInfo LastRound;
 
 // Builds today's line-ups of every team that plays today's kind, human clubs included (the
 // computer's choice stands for them: a headless day or a test).
