@@ -83,4 +83,108 @@ TEST(MatchDayClock, TheClockAndTheInstantPlayLeaveTheSameGame) {
     // The clock asked the port where the instant play never does.
     EXPECT_GT(port->shootoutDialogs, 0);
 }
+
+// The world of this file on its first day of a kind, the line-ups picked, nothing played yet.
+void StartFirstDayOf(int kind) {
+    StartMatchDaySeason(5);
+    for (int day = 1; day <= CalendarDays; ++day)
+        if (Calendar[day].Kind == kind) {
+            GameState.CurrentDay = day;
+            break;
+        }
+    GameState.CurrentKind = kind;
+    BuildTodaysComputerLineups();
+}
+
+// Plays ticks until the clock stands at the tick given (or the section is finished).
+void TickUntil(MatchDay &day, int tick) {
+    while (day.TickCounter() < tick && !day.SectionFinished()) ASSERT_TRUE(day.Tick().Played);
+}
+
+// A tick, a key or a click that arrives while the clock must wait changes nothing.
+TEST(MatchDayClock, NoTickStartsWhileTheClockMustWait) {
+    StartFirstDayOf(1);
+    MatchDay day;
+    EXPECT_FALSE(day.Tick().Played) << "before the day";
+    day.StartDay();
+    ASSERT_EQ(day.Phase(), MatchDayPhase::SectionReady);
+    EXPECT_EQ(day.Section().Section, 0) << "nobody to watch: the first country on the clock";
+    EXPECT_FALSE(day.FinishSection()) << "a section not yet played";
+    day.BeginPause();
+    day.BeginPause();
+    EXPECT_FALSE(day.Tick().Played) << "a dialog between ticks";
+    day.EndPause();
+    EXPECT_FALSE(day.Tick().Played) << "one of two pauses still open";
+    EXPECT_FALSE(day.PlaySectionInstantly());
+    day.EndPause();
+    TickUntil(day, 92);
+    EXPECT_TRUE(day.InHalfTime());
+    EXPECT_FALSE(day.Tick().Played) << "the half-time break";
+    day.ResumeAfterHalfTime();
+    // A tick that the screen's timer starts from inside the tick (a dialog's event loop) is refused.
+    struct Reentrant : RoundTickObserver {
+        MatchDay *day = nullptr;
+        int refused = 0;
+        void EventRecorded(int32_t) override {
+            refused += day->Tick().Played ? 0 : 1;
+            refused += day->FinishSection() ? 0 : 1;
+        }
+    } reentrant;
+    reentrant.day = &day;
+    while (reentrant.refused == 0 && !day.SectionFinished()) day.Tick(&reentrant);
+    EXPECT_EQ(reentrant.refused, 2);
+    TickUntil(day, 190);
+    ASSERT_TRUE(day.SectionFinished());
+    EXPECT_EQ(day.TickCounter(), 0);
+    const int32_t goals = RoundMatches[1].HomeGoals + RoundMatches[1].AwayGoals;
+    EXPECT_FALSE(day.Tick().Played) << "a key queued at the end of the section";
+    EXPECT_FALSE(day.PlaySectionInstantly());
+    EXPECT_EQ(RoundMatches[1].HomeGoals + RoundMatches[1].AwayGoals, goals);
+    // The other countries nobody watches are played at once and the day is over.
+    EXPECT_TRUE(day.FinishSection());
+    EXPECT_TRUE(day.DayOver());
+    EXPECT_FALSE(day.FinishSection()) << "the finished section is never booked twice";
+    EXPECT_FALSE(day.Tick().Played);
+    EXPECT_EQ(GameState.LeagueRound, 2);
+    for (const TFixture &f : Fixtures)
+        if (f.Kind == 1 && f.Date == Calendar[GameState.CurrentDay].Date) EXPECT_TRUE(f.Played);
+}
+
+TEST(MatchDayClock, EachTickTellsTheScreenWhatToShow) {
+    StartFirstDayOf(1);
+    MatchDay day;
+    day.StartDay();
+    EXPECT_EQ(day.Section().ClockInterval, GameState.OtherMatchSpeed) << "no human club in the game";
+    std::vector<int32_t> told;
+    struct Collect : RoundTickObserver {
+        std::vector<int32_t> *rows = nullptr;
+        void EventRecorded(int32_t e) override { rows->push_back(e); }
+    } collect;
+    collect.rows = &told;
+    std::vector<int32_t> reported;
+    for (int tick = 1; tick <= 190; ++tick) {
+        if (day.InHalfTime()) {
+            day.ResumeAfterHalfTime();
+            for (const RoundMatchRow &row : day.Rows()) EXPECT_EQ(row.LatestEvent, -1) << "half-time clears them";
+        }
+        const RoundTickReport r = day.Tick(&collect);
+        ASSERT_TRUE(r.Played);
+        EXPECT_EQ(r.Tick, tick);
+        EXPECT_EQ(r.FirstTick, tick == 1);
+        EXPECT_EQ(r.HalfTime, tick == 92);
+        EXPECT_EQ(r.NormalTimeOver, tick == 182);
+        EXPECT_EQ(r.FullTime, tick == 190);
+        EXPECT_EQ(r.Minute >= 0, tick % 2 == 0 && tick <= 182) << tick;
+        if (r.Gauge >= 0) EXPECT_LE(r.Gauge, 45) << tick;
+        if (tick == 94) EXPECT_EQ(r.Gauge, 1) << "the second half's gauge starts again";
+        reported.insert(reported.end(), r.Events.begin(), r.Events.end());
+    }
+    EXPECT_EQ(told, reported);
+    ASSERT_EQ(reported.size(), DayEvents.size()) << "every event of the section is told, the first included";
+    const RoundMatchRow row = day.Row(DayEvents.back().Match);
+    EXPECT_EQ(row.LatestEvent, static_cast<int32_t>(DayEvents.size()) - 1);
+    EXPECT_EQ(row.Panel, RoundMatches[static_cast<std::size_t>(row.Slot)].HomeDivision);
+    EXPECT_TRUE(row.ShowsAttendance);
+    EXPECT_EQ(row.HomeName.front(), u' ');
+}
 }  // namespace
