@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/team_players.h"
 #include "match/ai_lineups.h"
 #include "match/day_play.h"
 #include "match/engine_state.h"
@@ -37,8 +38,12 @@ int32_t GaugeOf(int32_t tick, int32_t half) {
 std::u16string TeamName(const TTeam &team) { return u" " + Cp1252ToUtf16(team.Name.view()); }
 }  // namespace
 
+MatchDay::MatchDay() = default;
+MatchDay::~MatchDay() = default;
+
 void MatchDay::StartDay() {
     const int32_t kind = GameState.CurrentKind;
+    dayLists_ = std::make_unique<TeamPlayersScope>();
     RoundDay = GameState.CurrentDay;
     RoundTitle.clear();
     RoundCaption.clear();
@@ -52,7 +57,7 @@ void MatchDay::StartDay() {
     else if (IsSingleSectionDay(kind))
         SetUpCurrentSection(true);
     else
-        phase_ = MatchDayPhase::DayOver;
+        EndDay();
 }
 
 bool MatchDay::CanTick() const {
@@ -200,6 +205,7 @@ void MatchDay::EndDay() {
     AdvanceDayCounters(GameState.CurrentKind);
     InstantSimulation = false;
     phase_ = MatchDayPhase::DayOver;
+    dayLists_.reset();
 }
 
 RoundMatchRow MatchDay::Row(int32_t slot) const {
@@ -245,6 +251,7 @@ void MatchDay::SelectDivisionView(int32_t division) { ShowDivision(section_.Layo
 
 void BuildTodaysComputerLineups() {
     ResetRoundTables();
+    TeamPlayersScope teamPlayers;
     SelectAiLineups();
     // The computer's choice stands for the human sides too; their tactics stay their coaches' own.
     const bool national = IsNationalTeamDay(GameState.CurrentKind);

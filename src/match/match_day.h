@@ -11,6 +11,7 @@
 // has set TGameState.CurrentKind and built every playing team's line-up (TTeam.LineupIndex), for
 // instance with BuildTodaysComputerLineups.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,15 @@ struct RoundTickReport {
     bool FullTime = false;       // tick 190: the section is finished, FinishSection is next
 };
 
+class TeamPlayersScope;
+
 class MatchDay {
 public:
+    MatchDay();
+    ~MatchDay();
+    MatchDay(const MatchDay &) = delete;
+    MatchDay &operator=(const MatchDay &) = delete;
+
     // Opens the day of TGameState.CurrentKind: the round tables emptied, then the first section.
     // On league, cup and continental days every section before the first one on the clock is
     // played at once and booked; when none is left for the clock the day ends (DayOver).
@@ -141,6 +149,8 @@ private:
     int32_t half_ = 1;
     int pauses_ = 0;
     bool atOnce_ = false;  // the section is being played at once: no dialog, no pause
+    // The clubs' player lists for the whole day, so that no match reads the whole Players table.
+    std::unique_ptr<TeamPlayersScope> dayLists_;
 };
 
 // Builds today's line-ups of every team that plays today's kind, human clubs included (the

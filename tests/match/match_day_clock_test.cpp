@@ -147,7 +147,7 @@ TEST(MatchDayClock, NoTickStartsWhileTheClockMustWait) {
     EXPECT_FALSE(day.Tick().Played);
     EXPECT_EQ(GameState.LeagueRound, 2);
     for (const TFixture &f : Fixtures)
-        if (f.Kind == 1 && f.Date == Calendar[GameState.CurrentDay].Date) EXPECT_TRUE(f.Played);
+        EXPECT_TRUE(f.Played || f.Kind != 1 || f.Date != Calendar[GameState.CurrentDay].Date);
 }
 
 TEST(MatchDayClock, EachTickTellsTheScreenWhatToShow) {
@@ -175,8 +175,8 @@ TEST(MatchDayClock, EachTickTellsTheScreenWhatToShow) {
         EXPECT_EQ(r.NormalTimeOver, tick == 182);
         EXPECT_EQ(r.FullTime, tick == 190);
         EXPECT_EQ(r.Minute >= 0, tick % 2 == 0 && tick <= 182) << tick;
-        if (r.Gauge >= 0) EXPECT_LE(r.Gauge, 45) << tick;
-        if (tick == 94) EXPECT_EQ(r.Gauge, 1) << "the second half's gauge starts again";
+        EXPECT_LE(r.Gauge, 45) << tick;
+        EXPECT_TRUE(tick != 94 || r.Gauge == 1) << "the second half's gauge starts again";
         reported.insert(reported.end(), r.Events.begin(), r.Events.end());
     }
     EXPECT_EQ(told, reported);

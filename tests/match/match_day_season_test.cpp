@@ -8,9 +8,14 @@
 #include <string>
 #include <tuple>
 
+#include "flow/new_game_start.h"
 #include "match/tie_decisions.h"
+#include "state/codepage.h"
+#include "state/fixed_tables.h"
+#include "state/random.h"
 #include "state/competition_registry.h"
 #include "state/tables.h"
+#include "support/generated_world.h"
 #include "support/match_day_world.h"
 
 namespace {
@@ -42,7 +47,7 @@ void ExpectNoEmptyPlaceSoFar(std::size_t &reports) {
         EXPECT_TRUE(IsTeam(r.HomeTeam) && IsTeam(r.AwayTeam)) << "report " << reports;
     }
     for (const TFixture &f : Fixtures)
-        if (f.Played) EXPECT_TRUE(IsTeam(f.HomeTeam) && IsTeam(f.AwayTeam));
+        EXPECT_TRUE(!f.Played || (IsTeam(f.HomeTeam) && IsTeam(f.AwayTeam)));
 }
 
 void ExpectEveryFixturePlayed() {
@@ -67,8 +72,8 @@ void ExpectEveryTwoLeggedTieDecided() {
         ++ties;
         EXPECT_EQ(second.HomeTeam, first.AwayTeam);
         const TieOutcome outcome = DecideTie(first.HomeGoals, first.AwayGoals, second.HomeGoals, second.AwayGoals);
-        if (outcome == TieOutcome::Level)
-            EXPECT_NE(first.HomeShootoutGoals, first.AwayShootoutGoals) << "tie at fixture " << i;
+        EXPECT_TRUE(outcome != TieOutcome::Level || first.HomeShootoutGoals != first.AwayShootoutGoals)
+            << "tie at fixture " << i;
     }
     EXPECT_GT(ties, 0);
 }
@@ -114,6 +119,31 @@ TEST_P(SeasonOfMatchDays, PlaysEveryCompetitionToItsEnd) {
     ExpectEveryTwoLeggedTieDecided();
     ExpectGroupTablesMatchTheirFixtures(season);
     ExpectEveryTournamentCrowned(season);
+}
+
+// A new game of three countries from the generated world, every competition on, one coach: its
+// first season has no continental cups yet (their places come from a season's tables), so neither
+// a club world tournament; the rest is played to its end.
+TEST(SeasonOfMatchDays, ANewGamePlaysItsFirstSeasonToTheEnd) {
+    GeneratedWorldRoot root;
+    InitFixedTables();
+    const std::vector<int32_t> every = OfferedCountries();
+    ASSERT_GE(every.size(), 3u);
+    const std::vector<int32_t> three{every[0], every[1], every[2]};
+    SeedRandom(2010);
+    const WorldBuildResult built =
+        StartNewGameWithSettingsFile(SettingsFor(three, TwentyClubDivisions, ChoosableClubFiles(three, 1)));
+    ASSERT_TRUE(built.Built) << Utf16ToUtf8(built.Error);
+    std::size_t reports = 0;
+    PlaySeasonDay(GameState.CurrentDay);
+    PlayRestOfSeason([&](int) { ExpectNoEmptyPlaceSoFar(reports); });
+    ExpectEveryFixturePlayed();
+    ExpectEveryTwoLeggedTieDecided();
+    const std::map<int, int> games = GamesInFixtures(1);
+    for (const auto &[team, played] : games) EXPECT_EQ(Teams[static_cast<std::size_t>(team)].Played[1], played);
+    for (const TLeague &league : Leagues) EXPECT_TRUE(HasPlacing(2, league.Country, 1)) << "cup of " << league.Country;
+    EXPECT_TRUE(GameState.NationalTournamentOver);
+    EXPECT_TRUE(HasPlacing(7, -1, 1));
 }
 
 // Season 5 has the world tournament, 6 the South American one, 7 the European one.

@@ -16,6 +16,7 @@
 #include "state/tables.h"
 #include "state/text_lookups.h"
 #include "support/club_world.h"
+#include "support/match_day_world.h"
 #include "support/season_world.h"
 
 namespace {
@@ -27,8 +28,6 @@ void NumberTheTexts() {
         LanguageTexts.push_back({n, std::u16string(text.begin(), text.end())});
     }
 }
-
-std::u16string U(const std::string &s) { return Utf8ToUtf16(s); }
 
 struct TitleCase {
     const char *what;
@@ -253,7 +252,7 @@ TEST(RoundSetup, TournamentSlotsComeFromTheirGroupsAndTies) {
     EXPECT_EQ(slots.Ties, std::vector<int32_t>(7, 0));
     // Quarter-finals: ties 1..4 with TeamA at home; an undrawn tie never becomes a match.
     GameState.NationalPhase = 4;
-    for (int t = 1; t <= 4; ++t) NationalKnockout[t] = {2 * t - 2, 2 * t - 1};
+    for (int t = 1; t <= 4; ++t) NationalKnockout[t] = KnockoutTie(2 * t - 2, 2 * t - 1);
     NationalKnockout[3].TeamB = -1;
     slots = SetUpSectionSlots(8, 0);
     ASSERT_EQ(RoundMatchCount, 3);
@@ -261,8 +260,8 @@ TEST(RoundSetup, TournamentSlotsComeFromTheirGroupsAndTies) {
     EXPECT_EQ(slots.Ties, (std::vector<int32_t>{0, 1, 2, 4}));
     // The club world's second stage: ties 3 and 4 in Dubai.
     GameState.ClubWorldCupPhase = 2;
-    ClubWorldCupTies[3] = {8, 9};
-    ClubWorldCupTies[4] = {10, 11};
+    ClubWorldCupTies[3] = KnockoutTie(8, 9);
+    ClubWorldCupTies[4] = KnockoutTie(10, 11);
     slots = SetUpSectionSlots(5, 0);
     ASSERT_EQ(RoundMatchCount, 2);
     EXPECT_EQ(RoundMatches[2].HomeTeam, 10);

@@ -9,6 +9,7 @@
 #include "state/random.h"
 #include "state/tables.h"
 #include "support/club_world.h"
+#include "support/match_day_world.h"
 
 namespace {
 // Today's slots play these ties with these scores, TeamA at home.
@@ -35,8 +36,8 @@ TEST(TournamentProgression, TheClubWorldTournamentToItsChampion) {
     BuildClubWorld(8);
     GameState.ClubCount = 8;
     for (int t = 0; t < 6; ++t) Club(t).InClubWorldFinal = 1;
-    ClubWorldCupTies[1] = {0, 1};
-    ClubWorldCupTies[2] = {2, 3};
+    ClubWorldCupTies[1] = KnockoutTie(0, 1);
+    ClubWorldCupTies[2] = KnockoutTie(2, 3);
     ClubWorldCupTies[3].TeamA = 4;
     ClubWorldCupTies[4].TeamA = 5;
     GameState.ClubWorldCupPhase = 1;
@@ -78,7 +79,7 @@ TEST(TournamentProgression, TheClubWorldTournamentToItsChampion) {
 TEST(TournamentProgression, AWorldRoundOfSixteenWithALevelMatch) {
     BuildClubWorld(16);
     for (int t = 0; t < 16; ++t) Club(t).InNationalTeamTournament = 1;
-    for (int t = 1; t <= 8; ++t) NationalKnockout[t] = {2 * t - 2, 2 * t - 1};
+    for (int t = 1; t <= 8; ++t) NationalKnockout[t] = KnockoutTie(2 * t - 2, 2 * t - 1);
     GameState.NationalPhase = 4;
     auto pauses = std::make_shared<AutomaticInteraction>();
     InstallUserPort(pauses);
@@ -103,8 +104,8 @@ TEST(TournamentProgression, AWorldRoundOfSixteenWithALevelMatch) {
 TEST(TournamentProgression, TheEuropeanSemiFinalsAndFinal) {
     BuildClubWorld(8);
     for (int t = 0; t < 4; ++t) Club(t).InNationalTeamTournament = 1;
-    NationalKnockout[5] = {0, 1};
-    NationalKnockout[6] = {2, 3};
+    NationalKnockout[5] = KnockoutTie(0, 1);
+    NationalKnockout[6] = KnockoutTie(2, 3);
     GameState.NationalPhase = 5;
     FinishNationalTournamentRound(9, PlayTies(NationalKnockout, {{5, 2, 0}, {6, 0, 1}}), false, nullptr);
     EXPECT_EQ(Club(1).InNationalTeamTournament, 1) << "semi-final losers play for third place";

@@ -205,3 +205,10 @@ void PlayRestOfSeason(const std::function<void(int day)> &afterDay) {
         if (day == CalendarDays) return;
     }
 }
+
+TKnockoutTie KnockoutTie(int32_t teamA, int32_t teamB) {
+    TKnockoutTie tie;
+    tie.TeamA = teamA;
+    tie.TeamB = teamB;
+    return tie;
+}

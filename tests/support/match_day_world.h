@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "state/competition_records.h"
+
 // Squads, coaches, money statements, stadiums and the clock speeds for the teams of the world.
 void EquipSeasonWorld();
 // The three-country world of season_world.h (every competition on) in that season, equipped.
@@ -17,3 +19,6 @@ void SetRoundDayPlayer(void (*player)());
 // Plays every day with play from the current day on to the end of the season; `afterDay` runs
 // after each one.
 void PlayRestOfSeason(const std::function<void(int day)> &afterDay = {});
+
+// A knock-out tie of two teams, nothing played.
+TKnockoutTie KnockoutTie(int32_t teamA, int32_t teamB);
