@@ -27,6 +27,27 @@ struct InjuryDialogRequest {
     std::vector<int32_t> Candidates;  // may be empty: the side then loses its substitutions
 };
 
+// A knock-out tie level after its match (or both legs) goes to a shoot-out. The port shows it when
+// a human-managed team takes part (the coach orders his kickers first) or when computer shoot-outs
+// are watched; the rules then write the outcome into the slot, the fixture or the tie.
+struct ShootoutRequest {
+    int32_t Kind = 0;              // TGameState.CurrentKind
+    int32_t Tie = 0;               // the first-leg fixture, or the row of ClubWorldCupTies / NationalKnockout
+    int32_t HomeTeam = -1;         // side 1: the first leg's home club, or TeamA
+    int32_t AwayTeam = -1;         // side 2
+    int32_t MatchSlot = 0;         // today's RoundMatches slot of the pair, 0 none
+    bool HomeHuman = false;        // the side's coach orders its kickers
+    bool AwayHuman = false;
+};
+
+// A shoot-out that was shown: the winning side and the goals of each side. Winner ComputerDecides
+// (or anything but 1 and 2): nothing was shown and the random shoot-out of the rules decides.
+struct ShootoutOutcome {
+    int32_t Winner = ComputerDecides;  // 1 side 1, 2 side 2
+    int32_t HomeGoals = 0;
+    int32_t AwayGoals = 0;
+};
+
 class MatchPrompts {
 public:
     virtual ~MatchPrompts() = default;
@@ -40,6 +61,8 @@ public:
     // A human side's player is injured: the substitute chosen from the candidates, -1 for none, or
     // ComputerDecides.
     virtual int32_t ChooseInjurySubstitute(const InjuryDialogRequest &) { return ComputerDecides; }
+    // A shoot-out to show (see ShootoutRequest); a default outcome lets the computer decide.
+    virtual ShootoutOutcome PlayShootout(const ShootoutRequest &) { return {}; }
 };
 
 // Leaves every choice to the computer and counts the dialogs it was asked for.
@@ -58,8 +81,14 @@ public:
         return ComputerDecides;
     }
 
+    ShootoutOutcome PlayShootout(const ShootoutRequest &) override {
+        ++shootoutDialogs;
+        return {};
+    }
+
     int penaltyDialogs = 0;
     int injuryDialogs = 0;
+    int shootoutDialogs = 0;
 };
 
 // The match port in use; automatic until the app installs its dialogs.

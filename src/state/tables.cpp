@@ -20,6 +20,11 @@ std::vector<int32_t> BookedPlayers;
 int32_t RoundSection = 0;
 int32_t CurrentMatchSlot = 0;
 int32_t DisplayLeague = 0;
+int32_t RoundDay = 0;
+std::u16string RoundTitle;
+std::u16string RoundCaption;
+bool LeagueFinished = false;
+bool TournamentJustEnded = false;
 
 int32_t AuctionPlayer = -1;
 int32_t AuctionsLeft = 0;
@@ -60,6 +65,11 @@ void ResetGame() {
     RoundSection = 0;
     CurrentMatchSlot = 0;
     DisplayLeague = 0;
+    RoundDay = 0;
+    RoundTitle.clear();
+    RoundCaption.clear();
+    LeagueFinished = false;
+    TournamentJustEnded = false;
     AuctionPlayer = -1;
     AuctionsLeft = 0;
     JobOffers = {-1, -1, -1, -1};

@@ -71,6 +71,13 @@ extern int32_t RoundSection;
 extern int32_t CurrentMatchSlot;
 extern int32_t DisplayLeague;
 
+// What the day's round leaves for the results screen and the day advance (not saved).
+extern int32_t RoundDay;              // TGameState.CurrentDay of the day the round screen played
+extern std::u16string RoundTitle;     // the title of the day's last section
+extern std::u16string RoundCaption;   // its round or stage part (league, cup and continental days)
+extern bool LeagueFinished;           // the league's last round is played; cleared at the rollover
+extern bool TournamentJustEnded;      // a national-team final was settled today; the reader clears it
+
 // Values passed between screens and the day cycle (not saved).
 extern int32_t AuctionPlayer;
 extern int32_t AuctionsLeft;
