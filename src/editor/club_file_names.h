@@ -28,3 +28,7 @@ bool FolderHoldsName(const std::filesystem::path &folder, std::string_view fileN
 // nothing when the rest is empty, does not fit `capacity` characters (25 for clubs, 30 for national
 // teams) or is not a plain file name.
 std::optional<std::string> CrestBaseName(std::string_view pictureFile, int32_t capacity);
+
+// A crest name as a record stores it (Windows-1252, no extension): empty, or a plain file name that
+// fits `capacity` characters.
+bool IsStorableCrestName(std::string_view crestName, int32_t capacity);

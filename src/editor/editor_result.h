@@ -36,8 +36,16 @@ struct EditorResult {
     int32_t Slot = -1;        // the slot filled, changed or freed
 
     CommandResult Command() const { return {Done, Text}; }
-    static EditorResult Carried() { return {true}; }
+    static EditorResult Carried() {
+        EditorResult result;
+        result.Done = true;
+        return result;
+    }
     static EditorResult Refused(EditorFault fault, int32_t text = 0, std::u16string message = {}) {
-        return {false, fault, text, std::move(message)};
+        EditorResult result;
+        result.Fault = fault;
+        result.Text = text;
+        result.Message = std::move(message);
+        return result;
     }
 };

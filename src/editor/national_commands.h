@@ -16,11 +16,14 @@ struct NationalTeamFields {
     int32_t Level = 15;       // 1..25
     Colour BackColour = 0x00FFFFFF;
     Colour TextColour = 0;
+    // A new team's crest (Windows-1252 base name, see CrestBaseName); empty for none. Editing
+    // leaves the crest to SetNationalCrest.
+    std::string CrestName;
 };
 
 // A national team for a country that has none ("Esta seleção já existe, você pode edita-la
 // clicando em editar" otherwise; "Nome do técnico não inserido" without a coach). A record loaded
-// but not listed keeps its players; the player count starts at 0 and the crest empty. The file is
+// but not listed keeps its players; the player count starts at 0. The file is
 // the one the record was loaded from, else "<country>.s10", which must not be another file.
 EditorResult AddNationalTeam(EditorTables &tables, const NationalTeamFields &fields);
 // Coach, level and colours of a listed national team.
