@@ -114,13 +114,13 @@ std::vector<SquadRow> SquadRows(const EditorTables &tables, EditorTeam team) {
     return club ? ClubRows(club->File.Squad) : std::vector<SquadRow>{};
 }
 
-int32_t StarterCount(const EditorTables &tables, EditorTeam team) {
+int32_t SquadStarterCount(const EditorTables &tables, EditorTeam team) {
     int32_t count = 0;
     for (const SquadRow &row : SquadRows(tables, team)) count += row.Starter ? 1 : 0;
     return count;
 }
 
-int32_t PlayerCount(const EditorTables &tables, EditorTeam team) {
+int32_t SquadPlayerCount(const EditorTables &tables, EditorTeam team) {
     return static_cast<int32_t>(SquadRows(tables, team).size());
 }
 
@@ -144,5 +144,5 @@ EditorButtons EnabledButtons(const EditorTables &tables, const EditorView &view)
 
 bool CanMoveInto(const EditorTables &tables, int32_t targetClub) {
     const EditorClub *club = LiveClub(tables, targetClub);
-    return club && PlayerCount(tables, {false, targetClub}) < ClubSlotCount;
+    return club && SquadPlayerCount(tables, {false, targetClub}) < ClubSlotCount;
 }

@@ -32,8 +32,8 @@ struct SquadRow {
 // The occupied slots of the team, goalkeepers first, then each position group, each group in slot
 // order. Empty for a team that does not exist.
 std::vector<SquadRow> SquadRows(const EditorTables &tables, EditorTeam team);
-int32_t StarterCount(const EditorTables &tables, EditorTeam team);
-int32_t PlayerCount(const EditorTables &tables, EditorTeam team);
+int32_t SquadStarterCount(const EditorTables &tables, EditorTeam team);
+int32_t SquadPlayerCount(const EditorTables &tables, EditorTeam team);
 
 // What the main screen shows selected. Club is the club list's selection (-1 none), Country the
 // national list's, Slot the squad grid's (0 none).

@@ -123,7 +123,7 @@ int32_t CharacteristicCode(int32_t position, int32_t item) {
 EditorResult AddPlayer(EditorTables &tables, EditorTeam team, const PlayerFields &fields) {
     SquadView view = ViewOf(tables, team);
     if (!view) return EditorResult::Refused(EditorFault::NoTeam);
-    if (PlayerCount(tables, team) >= MaxListedPlayers)
+    if (SquadPlayerCount(tables, team) >= MaxListedPlayers)
         return EditorResult::Refused(EditorFault::SquadFull, SquadFullText);
     TypedName name;
     EditorResult refusal;
@@ -178,7 +178,7 @@ EditorResult ToggleStarter(EditorTables &tables, EditorTeam team, int32_t slot) 
     if (!view) return EditorResult::Refused(EditorFault::NoTeam);
     if (!view.IsPlayerSlot(slot)) return EditorResult::Refused(EditorFault::NoPlayer);
     const bool starter = view.club ? view.club->Starter[slot] != 0 : view.national->Starter[slot] != 0;
-    if (!starter && StarterCount(tables, team) >= MaxStarters)
+    if (!starter && SquadStarterCount(tables, team) >= MaxStarters)
         return EditorResult::Refused(EditorFault::TooManyStarters);
     return WithSlot(ChangeTeam(tables, team,
                                [&](auto &squad) { squad.Starter[slot] = starter ? 0 : 1; }),
