@@ -1,4 +1,5 @@
 // The national teams of a new game and their own players, from the national-team files.
+#include <array>
 #include <string>
 
 #include "club/squad_rules.h"
@@ -7,6 +8,7 @@
 #include "season/world_build_steps.h"
 #include "state/codepage.h"
 #include "state/competition_registry.h"
+#include "state/countries.h"
 #include "state/folder_listing.h"
 #include "state/language.h"
 #include "state/national_team_file.h"
@@ -80,10 +82,14 @@ void LoadNationalTeams() {
     GameState.EuropeanNationsCupEdition = 0;
     GameState.NationalTeamCount = 0;
     const std::filesystem::path folder = DataPath("teams/selecoes");
+    // A country has one national team: the first of its files by name, as the editor keeps it.
+    std::array<bool, CountryCount> loaded{};
     for (const std::string &name : ListFilesByName(folder, ".s10")) {
-        // A damaged file is left out whole; the tag is checked by the reader.
+        // A damaged file is left out whole; the tag and the country are checked by the reader.
         const NationalTeamFileRead read = ReadNationalTeamFile(folder / name);
-        if (read) AppendNationalTeam(read.record);
+        if (!read || loaded[static_cast<std::size_t>(read.record.Country)]) continue;
+        loaded[static_cast<std::size_t>(read.record.Country)] = true;
+        AppendNationalTeam(read.record);
     }
 }
 

@@ -1,10 +1,12 @@
 // The steps of the world build on clubs and files made in the test: details, players, strengths.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "season/new_game.h"
 #include "season/world_build_steps.h"
+#include "state/paths.h"
 #include "state/player_slot.h"
 #include "state/random.h"
 #include "state/tables.h"
@@ -157,6 +159,8 @@ TEST(LoadNationalTeams, EveryFileGivesATeamWithItsOwnCountedSquad) {
     WriteTestNationalTeamFile(131, 20, 2);  // a starter mark other than 1 still means a regular starter
     WriteTestNationalTeamFile(97, 5);
     root.WriteFile("teams/selecoes/3.s10", "damaged");
+    // A second file of country 97, after "97.s10" by name: one country, one national team.
+    std::filesystem::copy_file(DataPath("teams/selecoes/97.s10"), DataPath("teams/selecoes/97b.s10"));
     LoadNationalTeams();
     ASSERT_EQ(NationalTeams.size(), 2u);
     const TNationalTeam &first = NationalTeams[0];
