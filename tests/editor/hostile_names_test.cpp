@@ -49,6 +49,8 @@ TEST(EditorHostileNames, TypedNamesAndFoundFilesStayInsideTeamsAsTheRulesSay) {
     WriteTestClubFile("club", Home, 10);
     // 26 characters before ".tmz": the header's field cannot name it.
     fs::copy_file(DataPath("teams/club.tmz"), DataPath("teams/abcdefghijklmnopqrstuvwxyz.tmz"));
+    // An extension in capitals: the file is rewritten under its own name, not as "UPPER.tmz".
+    fs::copy_file(DataPath("teams/club.tmz"), DataPath("teams/UPPER.TMZ"));
     WriteNationalRecord("250.s10", 250);
     WriteNationalRecord("29.s10", Home);
     WriteNationalRecord("x29.s10", Home);  // a second file of country 29
@@ -101,7 +103,10 @@ TEST(EditorHostileNames, TypedNamesAndFoundFilesStayInsideTeamsAsTheRulesSay) {
     EXPECT_EQ(CreateClub(tables, ClubNamed(u"new")).Text, 766);  // "NEW.tmz" exists
 
     // Found files: the long name, country 250 and the second file of 29 are skipped and named.
-    EXPECT_EQ(report.ClubsLoaded, 1);
+    EXPECT_EQ(report.ClubsLoaded, 2);
+    const int32_t upper = ClubOfFile(tables, "UPPER.TMZ");
+    ASSERT_GE(upper, 0);
+    EXPECT_EQ(tables.Clubs[static_cast<std::size_t>(upper)].File.Header.FileName.view(), "UPPER");
     EXPECT_EQ(SkipsOf(report),
               "abcdefghijklmnopqrstuvwxyz.tmz: the name without .tmz is longer than 25 characters\n"
               "selecoes/250.s10: country id outside 0..201\n"
@@ -114,8 +119,11 @@ TEST(EditorHostileNames, TypedNamesAndFoundFilesStayInsideTeamsAsTheRulesSay) {
     edit.Coach = u"New coach";
     ASSERT_TRUE(EditNationalTeam(tables, Home, edit).Done);
     ASSERT_TRUE(EditNationalTeam(tables, 12, edit).Done);
+    ASSERT_TRUE(SaveClub(tables, upper).Done);
     EXPECT_EQ(ChangedFiles(before, FolderBytes(root.Path())),
-              (std::map<std::string, bool>{{"teams/selecoes/29.s10", true}, {"teams/selecoes/7.s10", true}}));
+              (std::map<std::string, bool>{{"teams/UPPER.TMZ", true},
+                                           {"teams/selecoes/29.s10", true},
+                                           {"teams/selecoes/7.s10", true}}));
     EXPECT_EQ(ReadNationalTeamFile(DataPath("teams/selecoes/7.s10")).record.Country, 12);
 
     // A new national team may not take a file name that holds another file ("7.s10" is 12's).
@@ -127,7 +135,7 @@ TEST(EditorHostileNames, TypedNamesAndFoundFilesStayInsideTeamsAsTheRulesSay) {
     EXPECT_EQ(AddNationalTeam(tables, seven).Fault, EditorFault::NoCountry);
     seven.Country = 250;
     EXPECT_EQ(AddNationalTeam(tables, seven).Fault, EditorFault::NoCountry);
-    EXPECT_EQ(ChangedFiles(before, FolderBytes(root.Path())).size(), 2u);
+    EXPECT_EQ(ChangedFiles(before, FolderBytes(root.Path())).size(), 3u);
 
     // Crest picks: one final extension, any case; names that cannot be a plain file are refused.
     EXPECT_EQ(CrestBaseName("lion.PNG", 25), "lion");
