@@ -38,7 +38,8 @@ struct ClubHeaderChange {
 };
 EditorResult ChangeClubHeader(EditorTables &tables, int32_t club, const ClubHeaderChange &change);
 
-// The crest picked for the club (a base name, see CrestBaseName), stored and written.
+// The crest picked for the club (a Windows-1252 base name from CrestBaseName; empty for none),
+// stored and written.
 EditorResult SetClubCrest(EditorTables &tables, int32_t club, const std::string &crestName);
 
 // Removes the club's own file and marks the club deleted; no command writes it again. A file that

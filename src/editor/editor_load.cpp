@@ -9,6 +9,16 @@ namespace {
 constexpr std::string_view ClubExtension = ".tmz";
 constexpr std::size_t BaseNameCapacity = 25;
 
+EditorSkippedFile Skip(std::string file, EditorSkip why, TeamFileFault fault = TeamFileFault::None,
+                       std::string winner = {}) {
+    EditorSkippedFile skipped;
+    skipped.File = std::move(file);
+    skipped.Why = why;
+    skipped.Fault = fault;
+    skipped.Winner = std::move(winner);
+    return skipped;
+}
+
 void LoadClubs(EditorTables &tables, EditorLoadReport &report, const EditorLoadProgress &progress) {
     const std::vector<std::string> names = ListFilesByName(tables.TeamsFolder, ClubExtension);
     report.ClubFiles = static_cast<int32_t>(names.size());
@@ -19,12 +29,12 @@ void LoadClubs(EditorTables &tables, EditorLoadReport &report, const EditorLoadP
         if (progress) progress(k, report.ClubFiles);
         const std::string base = EditorClubBaseName(name);
         if (base.empty()) {
-            report.Skipped.push_back({name, EditorSkip::NameTooLong});
+            report.Skipped.push_back(Skip(name, EditorSkip::NameTooLong));
             continue;
         }
         ClubFileRead read = ReadClubFile(tables.TeamsFolder / name);
         if (!read) {
-            report.Skipped.push_back({name, EditorSkip::Damaged, read.fault});
+            report.Skipped.push_back(Skip(name, EditorSkip::Damaged, read.fault));
             continue;
         }
         EditorClub club;
@@ -42,13 +52,13 @@ void LoadNationalTeams(EditorTables &tables, EditorLoadReport &report) {
         const std::string shown = "selecoes/" + name;
         NationalTeamFileRead read = ReadNationalTeamFile(tables.NationalFolder / name);
         if (!read) {
-            report.Skipped.push_back({shown, EditorSkip::Damaged, read.fault});
+            report.Skipped.push_back(Skip(shown, EditorSkip::Damaged, read.fault));
             continue;
         }
         EditorNationalTeam &team = tables.NationalTeams[static_cast<std::size_t>(read.record.Country)];
         if (!team.FileName.empty()) {
-            report.Skipped.push_back(
-                {shown, EditorSkip::SecondOfCountry, TeamFileFault::None, "selecoes/" + team.FileName});
+            report.Skipped.push_back(Skip(shown, EditorSkip::SecondOfCountry, TeamFileFault::None,
+                                          "selecoes/" + team.FileName));
             continue;
         }
         team.Squad = read.record;

@@ -29,5 +29,6 @@ EditorResult AddNationalTeam(EditorTables &tables, const NationalTeamFields &fie
 // Coach, level and colours of a listed national team.
 EditorResult EditNationalTeam(EditorTables &tables, int32_t country,
                               const NationalTeamFields &fields);
-// The crest picked for the national team (a base name, see CrestBaseName), stored and written.
+// The crest picked for the national team (a Windows-1252 base name from CrestBaseName; empty for
+// none), stored and written.
 EditorResult SetNationalCrest(EditorTables &tables, int32_t country, const std::string &crestName);
