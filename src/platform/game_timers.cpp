@@ -131,6 +131,16 @@ bool TestClock::AdvanceUntil(const std::function<bool()> &done, int64_t limitMil
     return true;
 }
 
+void ShowUntilTheGameGoesOn(QDialog &dialog) {
+    dialog.setAttribute(Qt::WA_DeleteOnClose);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    auto *closer = new GameTimer(&dialog);
+    closer->SetSingleShot(true);
+    closer->OnTick([&dialog] { dialog.close(); });
+    closer->Start(0);
+}
+
 void RunOnce(QObject *context, int milliseconds, std::function<void()> action) {
     QTimer::singleShot(milliseconds, context, std::move(action));
 }

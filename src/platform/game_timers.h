@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 class GameTimer : public QObject {
@@ -67,6 +68,11 @@ private:
     GameTimer *NextDue(int64_t until) const;
     bool FireNext(int64_t until);
 };
+
+// Shows a dialog whose modal run has ended once more, still modal, until the game goes on: it
+// closes and frees itself at the first moment that no pause or other dialog holds the game. So a
+// dialog's last words (the outcome of a penalty) stay on screen through the pause that follows.
+void ShowUntilTheGameGoesOn(QDialog &dialog);
 
 // Runs `action` once after the given time, unless `context` is gone by then.
 void RunOnce(QObject *context, int milliseconds, std::function<void()> action);
