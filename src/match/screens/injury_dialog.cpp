@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "match/engine_access.h"
-#include "platform/dialog_lists.h"
+#include "platform/dialog_parts.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_captions.h"
@@ -22,14 +22,11 @@ QString GroupText(const std::array<std::u16string, 5> &names, int32_t group) {
 }  // namespace
 
 TForm53::TForm53(const InjuryDialogRequest &request, QWidget *parent) : GameForm(parent) {
-    StyleForm(*this, 430, 320, DialogGreen());
-    SetStayOnTop(true);
-    SetSwallowAltF4(true);
+    StyleMatchDialog(*this, 430, 320);
     // Every key is the form's: the list is chosen with the mouse, and nothing closes the dialog
     // but its button.
     SetKeyPreview(true);
-    label32 = AddHtmlLabel(this, "label32", {10, 8, 410, 26}, CentredShadowed(LanguageString(TitleText)), 13,
-                           TitleYellow());
+    label32 = AddDialogTitle(this, "label32", {10, 8, 410, 26}, LanguageString(TitleText));
     TntLabel1 = AddHtmlLabel(this, "TntLabel1", {14, 40, 402, 36}, Shadowed(LanguageString(PromptText)), 9,
                              Qt::white, false);
     const TPlayer *injured = PlayerRecord(request.InjuredPlayer);

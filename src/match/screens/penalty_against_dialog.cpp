@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/dialog_parts.h"
 #include "platform/form_style.h"
 #include "platform/game_timers.h"
 #include "platform/html_captions.h"
@@ -14,16 +15,9 @@ constexpr int TitleText = 458, RunUpText = 461, KickText = 462;
 }  // namespace
 
 TForm54::TForm54(const PenaltyDialogRequest &request, QWidget *parent) : GameForm(parent) {
-    StyleForm(*this, 400, 150, DialogGreen());
-    SetStayOnTop(true);
-    SetSwallowAltF4(true);
-    label32 = AddHtmlLabel(this, "label32", {10, 8, 380, 26}, CentredShadowed(LanguageString(TitleText)), 13,
-                           TitleYellow());
-    escudo = new QLabel(this);
-    escudo->setObjectName("escudo");
-    escudo->setGeometry(16, 46, 64, 64);
-    escudo->setScaledContents(true);
-    escudo->setPixmap(TeamCrest(request.KickingTeam));
+    StyleMatchDialog(*this, 400, 150);
+    label32 = AddDialogTitle(this, "label32", {10, 8, 380, 26}, LanguageString(TitleText));
+    escudo = AddPictureBox(this, "escudo", {16, 46, 64, 64}, TeamCrest(request.KickingTeam));
     label2 = AddHtmlLabel(this, "label2", {92, 56, 296, 48}, {}, 11, Qt::white, true);
     Announce(PlayerName(request.Taker) + " " + LanguageString(RunUpText));
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "match/engine_access.h"
-#include "platform/dialog_lists.h"
+#include "platform/dialog_parts.h"
 #include "platform/form_style.h"
 #include "platform/game_timers.h"
 #include "platform/gradient_button.h"
@@ -35,16 +35,9 @@ int32_t CodeInLineup(int32_t team, int32_t player) {
 }  // namespace
 
 TForm34::TForm34(const PenaltyDialogRequest &request, QWidget *parent) : GameForm(parent) {
-    StyleForm(*this, 430, 330, DialogGreen());
-    SetStayOnTop(true);
-    SetSwallowAltF4(true);
-    label32 = AddHtmlLabel(this, "label32", {10, 8, 410, 26}, CentredShadowed(LanguageString(TitleText)), 13,
-                           TitleYellow());
-    escudo = new QLabel(this);
-    escudo->setObjectName("escudo");
-    escudo->setGeometry(14, 40, 48, 48);
-    escudo->setScaledContents(true);
-    escudo->setPixmap(TeamCrest(request.KickingTeam));
+    StyleMatchDialog(*this, 430, 330);
+    label32 = AddDialogTitle(this, "label32", {10, 8, 410, 26}, LanguageString(TitleText));
+    escudo = AddPictureBox(this, "escudo", {14, 40, 48, 48}, TeamCrest(request.KickingTeam));
     UniHTMLabel1 = AddHtmlLabel(this, "UniHTMLabel1", {72, 44, 346, 44}, Shadowed(LanguageString(PromptText)), 9,
                                 Qt::white, false);
     gridview1 = AddListGrid(this, "gridview1", {10, 94, 410, 176});

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "match/engine_access.h"
-#include "platform/dialog_lists.h"
+#include "platform/dialog_parts.h"
 #include "platform/form_style.h"
 #include "platform/game_timers.h"
 #include "platform/html_captions.h"
@@ -29,15 +29,6 @@ GameTimer *Step(QWidget *owner, std::function<void()> action) {
     return timer;
 }
 
-QLabel *Crest(QWidget *parent, const QString &name, const QRect &geometry, int32_t team) {
-    auto *crest = new QLabel(parent);
-    crest->setObjectName(name);
-    crest->setGeometry(geometry);
-    crest->setScaledContents(true);
-    crest->setPixmap(TeamCrest(team));
-    return crest;
-}
-
 NxGrid *KickList(QWidget *parent, const QString &name, const QRect &geometry) {
     NxGrid *list = AddListGrid(parent, name, geometry);
     list->AddColumn("nome", GridColumnKind::Text);
@@ -55,13 +46,10 @@ TForm38::TForm38(const ShootoutRequest &request, const KickOrder &homeOrder, con
       request_(request),
       kicks_(OrderOf(request.HomeTeam, request.HomeHuman, homeOrder),
              OrderOf(request.AwayTeam, request.AwayHuman, awayOrder)) {
-    StyleForm(*this, 480, 380, DialogGreen());
-    SetStayOnTop(true);
-    SetSwallowAltF4(true);
-    label7 = AddHtmlLabel(this, "label7", {10, 8, 460, 26}, CentredShadowed(LanguageString(TitleText)), 13,
-                          TitleYellow());
-    escudo1 = Crest(this, "escudo1", {14, 40, 40, 40}, request.HomeTeam);
-    escudo2 = Crest(this, "escudo2", {426, 40, 40, 40}, request.AwayTeam);
+    StyleMatchDialog(*this, 480, 380);
+    label7 = AddDialogTitle(this, "label7", {10, 8, 460, 26}, LanguageString(TitleText));
+    escudo1 = AddPictureBox(this, "escudo1", {14, 40, 40, 40}, TeamCrest(request.HomeTeam));
+    escudo2 = AddPictureBox(this, "escudo2", {426, 40, 40, 40}, TeamCrest(request.AwayTeam));
     Label1 = AddLabel(this, "Label1", {58, 50, 150, 20}, TeamName(request.HomeTeam), {Qt::white, 10, true});
     Label2 = AddLabel(this, "Label2", {272, 50, 150, 20}, TeamName(request.AwayTeam),
                       {Qt::white, 10, true, Qt::AlignRight | Qt::AlignVCenter});

@@ -4,7 +4,7 @@
 
 #include "match/engine_access.h"
 #include "match/penalty_dialogs.h"
-#include "platform/dialog_lists.h"
+#include "platform/dialog_parts.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_captions.h"
@@ -50,15 +50,9 @@ const TLineup *TodaysLineup(int32_t team) {
 
 TForm37::TForm37(const ShootoutRequest &request, PlayShootout play, QWidget *parent)
     : GameForm(parent), request_(request), play_(std::move(play)), bothHuman_(request.HomeHuman && request.AwayHuman) {
-    StyleForm(*this, 640, 390, DialogGreen());
-    SetStayOnTop(true);
-    SetSwallowAltF4(true);
-    label7 = AddHtmlLabel(this, "label7", {10, 8, 620, 26}, CentredShadowed(LanguageString(TitleText)), 13,
-                          TitleYellow());
-    escudo1 = new QLabel(this);
-    escudo1->setObjectName("escudo1");
-    escudo1->setGeometry(14, 38, 40, 40);
-    escudo1->setScaledContents(true);
+    StyleMatchDialog(*this, 640, 390);
+    label7 = AddDialogTitle(this, "label7", {10, 8, 620, 26}, LanguageString(TitleText));
+    escudo1 = AddPictureBox(this, "escudo1", {14, 38, 40, 40}, {});
     TntLabel1 = AddLabel(this, "TntLabel1", {12, 82, 290, 18}, LanguageString(PlayersText), {Qt::white, 9, true});
     TntLabel2 = AddLabel(this, "TntLabel2", {338, 82, 290, 18}, LanguageString(OrderText), {Qt::white, 9, true});
     l1 = AddListGrid(this, "l1", {10, 102, 292, 232});

@@ -1,10 +1,32 @@
-#include "platform/dialog_lists.h"
+#include "platform/dialog_parts.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 #include "platform/colours.h"
 #include "platform/form_style.h"
+#include "platform/game_form.h"
+#include "platform/html_captions.h"
 #include "platform/nx_grid.h"
+
+void StyleMatchDialog(GameForm &form, int width, int height) {
+    StyleForm(form, width, height, DialogGreen());
+    form.SetStayOnTop(true);
+    form.SetSwallowAltF4(true);
+}
+
+HtmlLabel *AddDialogTitle(QWidget *parent, const QString &name, const QRect &geometry, const QString &text) {
+    return AddHtmlLabel(parent, name, geometry, CentredShadowed(text), 13, TitleYellow());
+}
+
+QLabel *AddPictureBox(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture) {
+    auto *box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setScaledContents(true);
+    box->setPixmap(picture);
+    return box;
+}
 
 NxGrid *AddListGrid(QWidget *parent, const QString &name, const QRect &geometry) {
     auto *grid = new NxGrid(parent);
