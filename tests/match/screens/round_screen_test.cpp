@@ -15,6 +15,7 @@
 
 #include "match/match_day.h"
 #include "match/referee_draw.h"
+#include "match/screens/in_match_screen.h"
 #include "match/screens/register_match_prompts.h"
 #include "match/screens/round_screen.h"
 #include "match/screens/shootout_dialog.h"
@@ -361,6 +362,31 @@ TEST_F(RoundScreenTest, EnterOpensTheCoachsMatchAndAClickAnyMatchWhileTheClockWa
     EXPECT_EQ(screen->Day().TickCounter(), 10);
     clock.Advance(1);
     EXPECT_EQ(screen->Day().TickCounter(), 11);
+    screen->close();
+}
+
+TEST_F(RoundScreenTest, EnterOpensTheGamesInMatchScreenOnTheCoachsMatch) {
+    StartLeagueWorld(7);
+    ASSERT_GT(ReadyDayOfKind(1), 0);
+    MakeHumanClub(ClubsOfCountry(97).front());
+    Leagues[0].HasHumanClub = 1;
+    int32_t shownSide = 0;
+    ScopedModalHook hook([&](QDialog &dialog) {
+        seen << dialog.metaObject()->className();
+        if (auto *inMatch = qobject_cast<TForm88 *>(&dialog)) {
+            inMatch->show();
+            shownSide = inMatch->ShownSide();
+        }
+        return int(QDialog::Rejected);
+    });
+    Open();
+    TickUntil(20);
+    QTest::keyClick(screen, Qt::Key_Space);
+    EXPECT_EQ(seen, QStringList{"TForm88"});
+    EXPECT_EQ(CurrentMatchSlot, screen->Day().Section().HumanSlots.front());
+    EXPECT_EQ(shownSide, 1);
+    Tick();
+    EXPECT_EQ(screen->Day().TickCounter(), 21) << "the clock goes on once it has closed";
     screen->close();
 }
 
