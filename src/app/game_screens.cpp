@@ -4,6 +4,7 @@
 
 #include "flow/screens/register_screens.h"
 #include "flow/screens/save_name_prompt.h"
+#include "match/screens/register_match_prompts.h"
 #include "match/screens/register_screens.h"
 #include "platform/platform_screens.h"
 #include "platform/qt_interaction.h"
@@ -19,4 +20,5 @@ void RegisterGameScreens() {
 void InstallScreenPorts() {
     InstallUserPort(std::make_shared<QtInteraction>());
     InstallSavePort(std::make_shared<QtSavePrompts>());
+    InstallMatchPort(std::make_shared<QtMatchPrompts>());
 }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <utility>
+#include <vector>
 
 namespace {
 ModalHook &CurrentModalHook() {
@@ -16,6 +17,7 @@ PauseHook &CurrentPauseHook() {
 }
 int modalDepth = 0;
 int pauseDepth = 0;
+std::vector<QDialog *> runningDialogs;
 
 // Counts a running dialog or pause for as long as it runs, also when it throws.
 class DepthCount {
@@ -26,10 +28,18 @@ public:
 private:
     int &depth_;
 };
+
+// Keeps the dialog on the list of running dialogs while it runs, also when it throws.
+class RunningDialog {
+public:
+    explicit RunningDialog(QDialog &dialog) { runningDialogs.push_back(&dialog); }
+    ~RunningDialog() { runningDialogs.pop_back(); }
+};
 }  // namespace
 
 int RunModal(QDialog &dialog) {
     DepthCount count(modalDepth);
+    RunningDialog running(dialog);
     if (ModalHook hook = CurrentModalHook()) return hook(dialog);
     return dialog.exec();
 }
@@ -39,6 +49,8 @@ ModalHook InstallModalHook(ModalHook hook) { return std::exchange(CurrentModalHo
 PauseHook InstallPauseHook(PauseHook hook) { return std::exchange(CurrentPauseHook(), std::move(hook)); }
 
 int ModalDepth() { return modalDepth; }
+
+QDialog *InnermostModalDialog() { return runningDialogs.empty() ? nullptr : runningDialogs.back(); }
 
 void RunBlockingPause(int milliseconds) {
     DepthCount count(pauseDepth);

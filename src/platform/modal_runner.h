@@ -19,6 +19,9 @@ ModalHook InstallModalHook(ModalHook hook);
 PauseHook InstallPauseHook(PauseHook hook);
 // How many dialogs RunModal is running now.
 int ModalDepth();
+// The dialog RunModal started last and is still running (run by exec() or answered by a hook);
+// nullptr when none.
+QDialog *InnermostModalDialog();
 
 // Waits the given time in a local event loop: windows repaint, user input waits, game timers do
 // not tick. The thread never sleeps.

@@ -4,6 +4,8 @@
 
 #include "platform/message_boxes.h"
 #include "platform/modal_runner.h"
+#include "platform/sound_aliases.h"
+#include "state/game_state.h"
 
 void QtInteraction::ShowMessage(const std::u16string &text) {
     ShowMessageBox(QString::fromStdU16String(text));
@@ -17,3 +19,7 @@ bool QtInteraction::Confirm(const std::u16string &text) { return AskYesNo(QStrin
 
 void QtInteraction::Pause(int milliseconds) { RunBlockingPause(milliseconds); }
 
+
+void QtInteraction::PlaySound(std::string_view alias) {
+    PlaySoundAlias(QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size())), GameState.SoundOn != 0);
+}

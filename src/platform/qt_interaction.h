@@ -1,6 +1,7 @@
 #pragma once
 // The user port of the game core (state/interaction.h) on Qt: modal message boxes through
-// RunModal and pauses in a local event loop. The app installs it at start.
+// RunModal, pauses in a local event loop, and the sounds opened at start (when the game's sound
+// setting is on). The app installs it at start.
 #include "state/interaction.h"
 
 class QtInteraction : public Interaction {
@@ -9,4 +10,5 @@ public:
     void ShowError(const std::u16string &text) override;
     bool Confirm(const std::u16string &text) override;
     void Pause(int milliseconds) override;
+    void PlaySound(std::string_view alias) override;
 };

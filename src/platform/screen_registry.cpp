@@ -47,6 +47,8 @@ void FillOwnerOnSmallScreen(GameForm &form, QWidget *parent) {
 
 void RegisterScreen(ScreenEntry entry) { Entries()[entry.Screen] = std::move(entry); }
 
+void UnregisterScreen(ScreenId screen) { Entries().erase(screen); }
+
 const ScreenEntry *FindScreenEntry(ScreenId screen) {
     auto entry = Entries().find(screen);
     return entry == Entries().end() ? nullptr : &entry->second;

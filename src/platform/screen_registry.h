@@ -39,6 +39,8 @@ GameForm *BuildForm(const ScreenRequest &, QWidget *parent) {
 
 // Registers a form; a second entry for the same screen replaces the first.
 void RegisterScreen(ScreenEntry entry);
+// Forgets a screen's entry (a test that stands in a form of its own puts the old entry back).
+void UnregisterScreen(ScreenId screen);
 // The entry of a screen, or nullptr when nobody registered it.
 const ScreenEntry *FindScreenEntry(ScreenId screen);
 // Every registered screen, in the order of ScreenId.

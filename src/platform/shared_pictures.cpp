@@ -57,3 +57,13 @@ const PictureList &TickPictures() {
     }();
     return ticks;
 }
+
+const PictureList &StarPictures() {
+    static PictureList stars = [] {
+        PictureList list;
+        list.Add(QPixmap());
+        list.Add(QPixmap(":/lists/marks/12.png"));
+        return list;
+    }();
+    return stars;
+}

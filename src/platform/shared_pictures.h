@@ -10,3 +10,5 @@ const PictureList &CountryFlags();
 const PictureList &StateFlags();
 // Picture 0 an empty tick box, picture 1 a ticked one.
 const PictureList &TickPictures();
+// Picture 0 nothing, picture 1 the star mark of a star player (the players' lists of the dialogs).
+const PictureList &StarPictures();

@@ -27,6 +27,7 @@ enum class ScreenId : int32_t {
     NationalTeamWindow,  // TForm75, a national-team coach's turn (Team: the national team)
     Lineup,              // TForm87 (Team: the side being set; LineupNationalMode tells the mode)
     InMatch,             // TForm88 (Slot and Side: the match and the side shown first)
+    Results,             // TForm67, the day's results after the round
 };
 
 // The mouse cursor while a screen opens: the hourglass while it is being built, or until it closes.

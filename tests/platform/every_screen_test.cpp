@@ -33,6 +33,8 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::Message] = {.Screen = ScreenId::Message, .Text = u"Ficou sem treinador."};
     cases[ScreenId::Lineup] = {.Screen = ScreenId::Lineup, .Team = HumanClub};
     cases[ScreenId::InMatch] = {.Screen = ScreenId::InMatch, .Side = 1, .Slot = 1};
+    // The round screen opens on the fresh game's day: friendlies, none arranged, an empty section.
+    cases[ScreenId::RoundScreen] = {.Screen = ScreenId::RoundScreen};
     return cases;
 }
 
@@ -48,6 +50,7 @@ protected:
         const int countries[] = {154, 97, 3};
         for (int i = 0; i < 3; ++i) Leagues[i].Country = countries[i];
         Leagues[1].Watched = 1;
+        GameState.CurrentDay = 1;  // a day of the calendar, for the round screen
     }
     void TearDown() override {
         OverridePrimaryScreenSize({});
@@ -68,6 +71,12 @@ TEST_F(EveryScreenTest, EachRegisteredScreenOpensOnASmallAndALargeScreen) {
                 ADD_FAILURE() << entry->FormClass << " is registered but has no case in this test";
                 continue;
             }
+            // The round screen sets up a day in the match-day tables: every screen finds them as the
+            // fixture left them.
+            const std::vector<jogos> matches = RoundMatches;
+            const std::vector<TLineup> lineups = Lineups;
+            const std::vector<TMatchEvent> events = DayEvents;
+            const int32_t matchCount = RoundMatchCount;
             std::unique_ptr<GameForm> form(CreateScreen(found->second, nullptr));
             ASSERT_TRUE(form) << entry->FormClass;
             form->show();
@@ -76,6 +85,11 @@ TEST_F(EveryScreenTest, EachRegisteredScreenOpensOnASmallAndALargeScreen) {
             const QString name = QString("%1_%2x%3.png").arg(entry->FormClass).arg(size.width()).arg(size.height());
             EXPECT_TRUE(shot.save(folder + "/" + name)) << name.toStdString();
             form->close();
+            form.reset();
+            RoundMatches = matches;
+            Lineups = lineups;
+            DayEvents = events;
+            RoundMatchCount = matchCount;
         }
     }
 }

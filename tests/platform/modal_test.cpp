@@ -94,3 +94,47 @@ TEST(GameTimers, ATimerTicksOnlyUnderItsOwnModalWindow) {
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(nestedAllowed);
 }
+
+TEST(GameTimers, ATestClockFiresTheDueTimersInTheirOrderWithoutWaiting) {
+    QWidget screen;
+    TestClock clock;
+    GameTimer repeating(&screen), once(&screen);
+    std::string fired;
+    repeating.OnTick([&] { fired += 'r'; });
+    once.OnTick([&] { fired += 'o'; });
+    once.SetSingleShot(true);
+    repeating.Start(100);
+    once.Start(250);
+    clock.Advance(300);
+    EXPECT_EQ(fired, "rror");
+    EXPECT_EQ(clock.Now(), 300);
+    EXPECT_FALSE(once.IsActive());
+    repeating.SetInterval(1000);  // counts from now
+    clock.Advance(999);
+    EXPECT_EQ(fired, "rror");
+    EXPECT_TRUE(clock.AdvanceUntil([&] { return fired.size() == 5; }, 10));
+    repeating.Stop();
+    EXPECT_FALSE(clock.AdvanceUntil([] { return false; }, 5000));  // nothing left to fire
+}
+
+TEST(GameTimers, ADialogAnsweredByAHookHoldsTheOtherWindowsTimers) {
+    QWidget screen;
+    QDialog dialog;
+    TestClock clock;
+    GameTimer screenClock(&screen), dialogTimer(&dialog);
+    std::string fired;
+    screenClock.OnTick([&] { fired += 's'; });
+    dialogTimer.OnTick([&] { fired += 'd'; });
+    screenClock.SetSingleShot(true);
+    dialogTimer.SetSingleShot(true);
+    ScopedModalHook hook([&](QDialog &) {
+        screenClock.Start(50);
+        dialogTimer.Start(100);
+        clock.Advance(200);
+        return int(QDialog::Accepted);
+    });
+    RunModal(dialog);
+    EXPECT_EQ(fired, "d");  // the screen's single shot waited for the dialog
+    clock.Advance(20);
+    EXPECT_EQ(fired, "ds");
+}

@@ -20,6 +20,7 @@
 #include "platform/message_boxes.h"
 #include "platform/modal_runner.h"
 #include "platform/qt_interaction.h"
+#include "platform/screen_registry.h"
 #include "state/interaction.h"
 #include "state/tables.h"
 #include "support/temp_data_root.h"
@@ -63,6 +64,26 @@ private:
 
     std::deque<Step> steps_;
     ScopedModalHook hook_;
+};
+
+// Stands a form of the test's own in for a screen while it lives, then puts back what was
+// registered before (or nothing).
+class ScopedScreenEntry {
+public:
+    explicit ScopedScreenEntry(ScreenEntry entry) : screen_(entry.Screen) {
+        if (const ScreenEntry *old = FindScreenEntry(screen_)) previous_ = *old;
+        RegisterScreen(std::move(entry));
+    }
+    ~ScopedScreenEntry() {
+        if (previous_.Screen != ScreenId::None) RegisterScreen(previous_);
+        else UnregisterScreen(screen_);
+    }
+    ScopedScreenEntry(const ScopedScreenEntry &) = delete;
+    ScopedScreenEntry &operator=(const ScopedScreenEntry &) = delete;
+
+private:
+    ScreenId screen_;
+    ScreenEntry previous_;
 };
 
 // Picks an item of a combo box as the player does: a click opens the list, a click on the item

@@ -2,6 +2,7 @@
 
 #include "match/screens/in_match_screen.h"
 #include "match/screens/lineup_screen.h"
+#include "match/screens/round_screen.h"
 #include "platform/screen_registry.h"
 #include "state/tables.h"
 
@@ -12,9 +13,12 @@ GameForm *BuildLineupScreen(const ScreenRequest &request, QWidget *parent) {
 }
 
 GameForm *BuildInMatchScreen(const ScreenRequest &request, QWidget *parent) { return new TForm88(request, parent); }
+
+GameForm *BuildRoundScreen(const ScreenRequest &, QWidget *parent) { return new TForm46(parent); }
 }  // namespace
 
 void RegisterMatchScreens() {
     RegisterScreen({ScreenId::Lineup, "TForm87", ScreenMode::Modal, BuildLineupScreen});
     RegisterScreen({ScreenId::InMatch, "TForm88", ScreenMode::Modal, BuildInMatchScreen});
+    RegisterScreen({ScreenId::RoundScreen, "TForm46", ScreenMode::Modeless, BuildRoundScreen});
 }

@@ -2,6 +2,7 @@
 // bench, shirts dragged to other squares and shirts, a formation picked, Play pressed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 #include <memory>
@@ -104,6 +105,15 @@ TEST_F(LineupScreenTest, ACoachDragsHisSideOntoThePitchPicksAFormationAndPlays) 
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->HandOver().Screen, ScreenId::RoundScreen) << "the only coach: the round starts";
+    // The round screen opened on the day; closed here, so that its clock runs in no later test.
+    int roundScreens = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("TForm46") && window->isVisible()) {
+            ++roundScreens;
+            window->close();
+        }
+    EXPECT_EQ(roundScreens, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const TLineup &today = Lineups.at(static_cast<std::size_t>(Club(HumanClub).LineupIndex));
     EXPECT_EQ(today.Players[GoalkeeperSlot], played.Slots[1].Player);
     for (int shirt = 2; shirt <= LastStarterShirt; ++shirt) EXPECT_EQ(today.Players[shirt - 1], played.Slots[shirt].Player);
