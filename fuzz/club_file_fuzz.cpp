@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/club_file.h"
+#include "state/club_file.h"
 #include "team_file_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {

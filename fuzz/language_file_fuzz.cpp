@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "flow/language_choice.h"
 #include "fuzz_data_root.h"
-#include "state/language_choice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     WriteDataRootFile("languages/97.lqt", data, size);

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "flow/save_list.h"
 #include "fuzz_data_root.h"
-#include "state/save_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     WriteDataRootFile("sav/fuzz.s10", data, size);

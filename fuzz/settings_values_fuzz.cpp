@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "flow/game_settings.h"
+#include "flow/language_choice.h"
+#include "flow/start_menu_actions.h"
 #include "fuzz_data_root.h"
-#include "state/language_choice.h"
 #include "state/settings_file.h"
-#include "state/start_menu_actions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     WriteDataRootFile(SettingsFileName, data, size);

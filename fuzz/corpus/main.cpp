@@ -10,12 +10,12 @@
 #include <system_error>
 #include <vector>
 
-#include "editor/club_file.h"
-#include "editor/national_team_file.h"
-#include "editor/team_file_io.h"
 #include "sample_games.h"
-#include "state/language.h"
 #include "sample_settings.h"
+#include "state/club_file.h"
+#include "state/language.h"
+#include "state/national_team_file.h"
+#include "state/team_file_io.h"
 
 namespace fs = std::filesystem;
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "club/mail_writer.h"
+#include "flow/save_game.h"
 #include "season/season_competitions.h"
 #include "state/competition_registry.h"
-#include "state/history_writers.h"
 #include "state/random.h"
 #include "state/save_file.h"
-#include "state/save_game.h"
 #include "state/tables.h"
 
 namespace {
