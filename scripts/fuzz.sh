@@ -9,6 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${FUZZ_JOBS:-7}
+if ! command -v clang++ >/dev/null; then
+  echo "the fuzz build needs clang (Debian package clang)" >&2
+  exit 1
+fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j 6
