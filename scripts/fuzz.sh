@@ -41,6 +41,9 @@ run_target() {
     >"$run/log.txt" 2>&1 || true
 }
 
+# Findings of earlier runs stay where they are; only this run's count.
+started=$(mktemp)
+trap 'rm -f "$started"' EXIT
 running=0
 for target in "${targets[@]}"; do
   run_target "$target" &
@@ -58,7 +61,7 @@ for target in "${targets[@]}"; do
   run=$fuzz_dir/runs/$target
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log.txt" | tail -1)
   edges=$(grep -o 'cov: [0-9]*' "$run/log.txt" | tail -1 | cut -d' ' -f2)
-  findings=$(find "$run/findings" -type f | wc -l)
+  findings=$(find "$run/findings" -type f -newer "$started" | wc -l)
   found=$((found + findings))
   printf '%-26s %14s %8s %9s\n' "$target" "${executions:-?}" "${edges:-?}" "$findings"
 done
