@@ -2,14 +2,17 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 #include "club/mail_writer.h"
 #include "flow/save_game.h"
 #include "season/season_competitions.h"
 #include "state/competition_registry.h"
+#include "state/file_io.h"
 #include "state/random.h"
 #include "state/save_file.h"
 #include "state/tables.h"
+#include "support/sound_game.h"
 
 namespace {
 constexpr int SampleCountry = 29;
@@ -22,13 +25,41 @@ constexpr std::array<std::string_view, 10> CoachNames = {
 // Position groups of a squad of sixteen: two keepers, five backs, five midfielders, four forwards.
 constexpr std::array<int, 16> SquadGroups = {0, 0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4};
 
+template <typename Array>
+void FillWithNone(Array &array) {
+    for (auto &element : array) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(element)>>)
+            element = -1;
+        else
+            FillWithNone(element);
+    }
+}
+
+// No club, coach or player but the blank player 0 (the one empty places point at): every team
+// place of the game state is -1, on the first day of the first season.
 void StartEmptyGame() {
     ResetGame();
     SeedRandom(2010);
     GameState.FormatTag = 10;
-    for (int32_t &team : GameState.HumanTeams) team = -1;
-    for (int32_t &coach : GameState.HumanCoaches) coach = -1;
-    Players.resize(1);  // player 0 is the blank that empty places point at
+    GameState.Season = 1;
+    GameState.CurrentDay = 1;
+    GameState.LeagueFormat = 2;
+    GameState.CurrentClub = -1;
+    GameState.CurrentCoach = -1;
+    GameState.CurrentNationalTeam = -1;
+    FillWithNone(GameState.HumanTeams);
+    FillWithNone(GameState.HumanCoaches);
+    FillWithNone(GameState.HumanNationalTeams);
+    FillWithNone(GameState.NationalGroups);
+    FillWithNone(GameState.NationalPots);
+    FillWithNone(GameState.ContinentalGroups);
+    auto noTies = [](auto &ties) {
+        for (TKnockoutTie &tie : ties) tie.TeamA = tie.TeamB = tie.Winner = -1;
+    };
+    noTies(NationalKnockout);
+    noTies(ClubWorldCupTies);
+    Players.resize(1);
+    Players[0].Team = -1;
 }
 
 void AddSquad(int club) {
@@ -126,12 +157,17 @@ void BuildOneClubGame() {
     coach.Name.assign("Ivo Marent");
     Coaches.push_back(coach);
     Finances.push_back(TFinance{});
+    GameState.ClubCount = 1;
+    GameState.CurrentClub = 0;
     SetSaveDescriptions();
 }
 
 std::string WriteAndReadBack(const std::filesystem::path &path) {
     if (!WriteSaveFile(path)) return "cannot write " + path.string();
-    if (ReadSaveFile(path) != LoadOutcome::Loaded) return "the save reader refuses " + path.string();
+    if (ReadSaveFile(path) != LoadOutcome::Loaded) {
+        std::string bytes = ReadWholeFile(path).value_or(std::string());
+        return "the save reader refuses " + path.string() + ": " + SaveBytesFault(bytes);
+    }
     return {};
 }
 }  // namespace
@@ -141,8 +177,11 @@ std::string WriteSampleSaves(const std::filesystem::path &folder) {
         const char *file;
         void (*build)();
     };
-    for (const Sample sample : {Sample{"empty.s10", StartEmptyGame}, Sample{"one_club.s10", BuildOneClubGame},
-                                Sample{"league.s10", BuildLeagueGame}}) {
+    const Sample samples[] = {{"empty.s10", StartEmptyGame},
+                              {"one_club.s10", BuildOneClubGame},
+                              {"league.s10", BuildLeagueGame},
+                              {"every_table.s10", [] { BuildSoundGame(3); }}};
+    for (const Sample &sample : samples) {
         sample.build();
         if (std::string fault = WriteAndReadBack(folder / sample.file); !fault.empty()) return fault;
     }
