@@ -122,8 +122,6 @@ void MakeFirstClubHuman() {
 void BuildLeagueGame() {
     StartEmptyGame();
     GameState.LeagueFormat = 4;
-    GameState.Season = 1;
-    GameState.CurrentDay = 1;
     GameState.CurrentKind = 1;
     GameState.LeagueRound = 1;
     GameState.LeagueTurn = 1;
@@ -149,7 +147,6 @@ void BuildOneClubGame() {
     StartEmptyGame();
     GameState.Season = 2;
     GameState.CurrentKind = 2;
-    GameState.LeagueFormat = 2;
     TTeam team{};
     team.Name.assign("Porto Verde");
     Teams.push_back(team);
