@@ -1,13 +1,13 @@
-// Any bytes given to the language-file reader are refused or parsed, never a crash.
+// Any bytes as a language file are refused, leaving the texts as they were, or loaded and spread
+// over the shared text tables as the start menu does; never a crash.
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "state/language.h"
+#include "flow/language_choice.h"
+#include "fuzz_data_root.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
-    std::vector<TSample> texts;
-    ParseLanguageFile(std::string(reinterpret_cast<const char *>(data), size), texts);
+    WriteDataRootFile("languages/97.lqt", data, size);
+    LoadAndApplyLanguage(97);
     return 0;
 }
