@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/screens/register_screens.h"
 #include "flow/screens/register_screens.h"
 #include "flow/screens/save_name_prompt.h"
 #include "match/screens/register_match_prompts.h"
@@ -15,6 +16,7 @@ void RegisterGameScreens() {
     RegisterFlowScreens();
     RegisterSeasonScreens();
     RegisterMatchScreens();
+    RegisterEditorScreens();
 }
 
 void InstallScreenPorts() {

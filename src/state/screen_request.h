@@ -28,7 +28,21 @@ enum class ScreenId : int32_t {
     Lineup,              // TForm87 (Team: the side being set; LineupNationalMode tells the mode)
     InMatch,             // TForm88 (Slot and Side: the match and the side shown first)
     Results,             // TForm67, the day's results after the round
+    // The team editor.
+    TeamEditorLoad,     // TForm2, the team editor's loading screen
+    TeamEditor,         // TForm3, the team editor's main screen
+    EditorNewClub,      // TForm7
+    EditorClubHeader,   // TForm4
+    EditorCrestPicker,  // Tform43
+    EditorAddPlayer,    // TForm5
+    EditorEditPlayer,   // TForm6
+    EditorMovePlayer,   // TForm79
+    EditorNationalTeam, // TForm73
 };
+
+// What the team editor's crest picker is opened for (its request's Kind): a crest for the club or the
+// national team being added (only shown in its dialog), or for the one shown (stored and written).
+enum CrestPickerMode : int32_t { CrestForNewClub, CrestForClubEdit, CrestForNewNationalTeam, CrestForNationalEdit };
 
 // The mouse cursor while a screen opens: the hourglass while it is being built, or until it closes.
 enum class ScreenCursor : int32_t { Default, HourglassWhileCreated, HourglassUntilClosed };

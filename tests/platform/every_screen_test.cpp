@@ -35,6 +35,14 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::InMatch] = {.Screen = ScreenId::InMatch, .Side = 1, .Slot = 1};
     // The round screen opens on the fresh game's day: friendlies, none arranged, an empty section.
     cases[ScreenId::RoundScreen] = {.Screen = ScreenId::RoundScreen};
+    // The team editor's screens on its empty tables (no club or national team loaded); the loading
+    // screen is looked at before its timer starts the load, the dialogs in their add modes.
+    for (ScreenId screen : {ScreenId::TeamEditorLoad, ScreenId::TeamEditor, ScreenId::EditorNewClub,
+                            ScreenId::EditorClubHeader, ScreenId::EditorAddPlayer, ScreenId::EditorEditPlayer,
+                            ScreenId::EditorMovePlayer})
+        cases[screen] = {.Screen = screen};
+    cases[ScreenId::EditorCrestPicker] = {.Screen = ScreenId::EditorCrestPicker, .Kind = CrestForNewClub};
+    cases[ScreenId::EditorNationalTeam] = {.Screen = ScreenId::EditorNationalTeam, .Kind = 0};
     return cases;
 }
 

@@ -148,7 +148,7 @@ void TForm1::RunAction(StartMenuAction action) {
     case StartMenuAction::LoadGame: LoadGame(); break;
     case StartMenuAction::Exit: close(); break;
     case StartMenuAction::WebPage: OpenWebPage(QString::fromStdString(ProductWebAddress())); break;
-    // The team editor is a screen still to come.
+    case StartMenuAction::TeamEditor: TeamEditor(); break;
     default: break;
     }
 }
@@ -163,6 +163,12 @@ void TForm1::NewGame() {
     OpenScreen({.Screen = ScreenId::NewGame, .Cursor = ScreenCursor::HourglassWhileCreated}, this);
     TntLabel2->hide();
     hide();
+}
+
+void TForm1::TeamEditor() {
+    // The editor's screens belong to the start menu: its main screen hides the menu while it is
+    // open and shows it again when the player goes back.
+    OpenScreen({.Screen = ScreenId::TeamEditorLoad}, this);
 }
 
 void TForm1::LoadGame() {

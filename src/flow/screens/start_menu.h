@@ -47,6 +47,7 @@ private:
     void ApplyCaptions();
     void NewGame();
     void LoadGame();
+    void TeamEditor();
     // The action of the picture under a point; the web-page link is greyed and does nothing while no
     // address that can be opened is set.
     StartMenuAction ActionAt(QPoint at) const;

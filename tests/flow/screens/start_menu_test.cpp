@@ -50,7 +50,7 @@ TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
     struct Case { QPoint at; Action action; QString dialog; bool opensPage; bool hides; } cases[] = {
         {{60, 160}, Action::NewGame, {}, false, true},
         {{224, 219}, Action::LoadGame, "TForm21", false, false},
-        {{51, 225}, Action::TeamEditor, {}, false, false},
+        {{51, 225}, Action::TeamEditor, "TForm2", false, false},
         {{520, 355}, Action::Exit, {}, false, true},
         {{100, 336}, Action::WebPage, {}, true, false},
         {{232, 170}, Action::None, {}, false, false},   // just right of the new-game label
@@ -91,7 +91,7 @@ TEST_F(StartMenuTest, HotAreasOfThePictureDoWhatTheLabelsDo) {
     ASSERT_EQ(started.count(), 4);
     Action expected[] = {Action::NewGame, Action::LoadGame, Action::TeamEditor, Action::Exit};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(started[i][0].value<StartMenuAction>(), expected[i]);
-    EXPECT_EQ(script.seen, QStringList{"TForm21"});
+    EXPECT_EQ(script.seen, (QStringList{"TForm21", "TForm2"}));
     EXPECT_FALSE(menu.isVisible());
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the team editor's screens with the screen registry.
+void RegisterEditorScreens();

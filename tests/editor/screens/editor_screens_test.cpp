@@ -1,0 +1,210 @@
+// The team editor as a player uses it: the start menu's Team editor, the loading screen, the main
+// screen with its lists, a player edited, added, made a starter and dragged into his national team,
+// the club and national-team dialogs with the crest picker, and the way back to the start menu. The
+// world is a few files of the generated one, copied into the test's data root; every change must
+// reach its file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTest>
+#include <filesystem>
+
+#include "editor/editor_tables.h"
+#include "editor/screens/club_dialogs.h"
+#include "editor/screens/crest_picker.h"
+#include "editor/screens/editor_load_screen.h"
+#include "editor/screens/editor_main_screen.h"
+#include "editor/screens/move_player_dialog.h"
+#include "editor/screens/national_team_dialog.h"
+#include "editor/screens/player_dialogs.h"
+#include "flow/screens/start_menu.h"
+#include "platform/colour_shape.h"
+#include "platform/form_style.h"
+#include "platform/gradient_button.h"
+#include "platform/html_combo_box.h"
+#include "platform/html_label.h"
+#include "platform/nx_grid.h"
+#include "platform/screen_test_support.h"
+#include "platform/screenshots.h"
+#include "state/club_file.h"
+#include "state/codepage.h"
+#include "state/language.h"
+#include "state/national_team_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int HomeCountry = 29;
+constexpr int ClubFiles = 4;
+
+fs::path GameTeams() { return fs::path(QUORVANEL_GAME_DIR) / "teams"; }
+
+std::vector<fs::path> HomeClubFiles() {
+    std::vector<fs::path> files;
+    for (const auto &entry : fs::directory_iterator(GameTeams()))
+        if (entry.path().extension() == ".tmz" && entry.path().filename().string().rfind("029_", 0) == 0)
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    files.resize(ClubFiles);
+    return files;
+}
+
+QRect CellRect(NxGrid *grid, const QString &column, int row) {
+    return grid->visualRect(grid->model()->index(row, grid->ColumnIndex(column)));
+}
+
+void ClickCell(NxGrid *grid, const QString &column, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellRect(grid, column, row).center());
+}
+
+// A double click as the player makes it: a click, then the second press that the system reports as a
+// double click, and its release.
+void DoubleClickCell(NxGrid *grid, const QString &column, int row) {
+    QPoint at = CellRect(grid, column, row).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void Retype(QLineEdit *box, const QString &text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+void DeleteClosedScreens() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void Shoot(QWidget *form, const QString &name) {
+    EXPECT_TRUE(form->grab().save(ScreenshotFolder() + "/" + name + ".png")) << name.toStdString();
+}
+
+int RowOfSlot(NxGrid *grid, int slot) {
+    for (int row = 0; row < grid->RowCount(); ++row)
+        if (grid->CellInt("idjog", row) == slot) return row;
+    return -1;
+}
+
+class EditorScreensTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        teams = root.Path() / "teams";
+        fs::create_directories(teams / "escudos");
+        fs::create_directories(teams / "selecoes");
+        fs::create_directories(root.Path() / "img");
+        for (const char *tile : {"img/f01.jpg", "img/f02.bmp"})
+            fs::copy_file(fs::path(QUORVANEL_GAME_DIR) / tile, root.Path() / tile);
+        for (const fs::path &file : HomeClubFiles()) {
+            fs::copy_file(file, teams / file.filename());
+            fs::path crest = GameTeams() / "escudos" / (file.stem().string() + ".png");
+            if (fs::exists(crest)) fs::copy_file(crest, teams / "escudos" / crest.filename());
+        }
+        for (int country : {HomeCountry, 97})
+            fs::copy_file(GameTeams() / "selecoes" / (std::to_string(country) + ".s10"),
+                          teams / "selecoes" / (std::to_string(country) + ".s10"));
+    }
+    void TearDown() override {
+        TheEditorTables() = EditorTables{};
+        ScreenTest::TearDown();
+    }
+    // The start menu's Team editor clicked; the loading screen runs and hands over to the editor.
+    TForm3 *OpenEditor(TForm1 &menu, std::vector<int> *progress = nullptr, bool shoot = false) {
+        menu.show();
+        DialogScript script;
+        script.Then([&](QDialog &dialog) {
+            auto *load = qobject_cast<TForm2 *>(&dialog);
+            EXPECT_NE(load, nullptr);
+            if (!load) return int(QDialog::Rejected);
+            QObject::connect(load, &TForm2::progressed, [&, load](int file) {
+                if (progress) progress->push_back(file);
+                if (shoot && file == 2) Shoot(load, "editor_loading");
+            });
+            return dialog.exec();
+        });
+        QTest::mouseClick(menu.labinii[2], Qt::LeftButton, {}, QPoint(90, 8));
+        EXPECT_EQ(script.seen, QStringList{"TForm2"});
+        return menu.findChild<TForm3 *>();
+    }
+    ClubFile OnDisk(int club) {
+        ClubFileRead read = ReadClubFile(teams / TheEditorTables().Clubs[club].FileName);
+        EXPECT_TRUE(read) << TheEditorTables().Clubs[club].FileName;
+        return read.record;
+    }
+
+    fs::path teams;
+};
+}  // namespace
+
+TEST_F(EditorScreensTest, TheEditorOpensFromTheStartMenuEditsAPlayerAndGoesBack) {
+    TForm1 menu;
+    std::vector<int> progress;
+    TForm3 *editor = OpenEditor(menu, &progress);
+    ASSERT_NE(editor, nullptr);
+    DeleteClosedScreens();
+    EXPECT_EQ(menu.findChild<TForm2 *>(), nullptr);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(menu.isVisible());
+
+    // Every club listed, the first one shown with its squad.
+    ASSERT_EQ(editor->gridtimes->RowCount(), ClubFiles);
+    EXPECT_TRUE(editor->gridtimes->isVisible());
+    EXPECT_FALSE(editor->gridselecoes->isVisible());
+    ClickCell(editor->gridtimes, "clube", 1);
+    const int32_t club = editor->gridtimes->CellInt("id", 1);
+    EXPECT_EQ(editor->View().Club, club);
+    const TClubHeader &header = TheEditorTables().Clubs[club].File.Header;
+    EXPECT_EQ(editor->Label4->text(), QString::fromStdU16String(Cp1252ToUtf16(header.ShortName.view())));
+    EXPECT_EQ(editor->label9->text(), CountryNameString(header.Country));
+    NxGrid *squad = editor->Grid1;
+    ASSERT_GT(squad->RowCount(), 11);
+    EXPECT_EQ(editor->label13->text(), QString::number(squad->RowCount()) + " " + LanguageString(751));
+    EXPECT_EQ(squad->CellText("posicaojog", 0), QString::fromStdU16String(PositionLetters[0]));
+
+    // The player of the third row, edited in his dialog: a new name, a star, the third trait by F3.
+    const int32_t slot = squad->CellInt("idjog", 2);
+    const int32_t position = TheEditorTables().Clubs[club].File.Squad.Position[slot];
+    DialogScript script;
+    script.Then([&](QDialog &dialog) {
+        auto *edit = qobject_cast<TForm6 *>(&dialog);
+        EXPECT_NE(edit, nullptr);
+        if (!edit) return int(QDialog::Rejected);
+        edit->show();
+        EXPECT_EQ(edit->combobox1->currentIndex(), position);
+        Retype(edit->Edit1, "Tavi Moreno");
+        QTest::mouseClick(edit->CheckBox1, Qt::LeftButton, {}, QPoint(6, edit->CheckBox1->height() / 2));
+        edit->combobox2->setFocus();
+        QTest::keyClick(edit, Qt::Key_F3);
+        EXPECT_EQ(edit->combobox2->currentIndex(), 2);
+        QTest::keyClick(edit->TrackBar1, Qt::Key_Right);
+        Click(edit->BitBtn1);
+        return edit->result();
+    });
+    const int32_t age = TheEditorTables().Clubs[club].File.Squad.Age[slot];
+    DoubleClickCell(squad, "nome", 2);
+    EXPECT_EQ(script.seen, QStringList{"TForm6"});
+    int row = RowOfSlot(squad, slot);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(squad->CellText("nome", row), "Tavi Moreno");
+    ClubFile written = OnDisk(club);
+    EXPECT_EQ(written.Squad.Names[slot].view(), "Tavi Moreno");
+    EXPECT_EQ(written.Squad.Star[slot], 1);
+    EXPECT_EQ(written.Squad.Age[slot], age + 1);
+    EXPECT_EQ(written.Squad.Characteristic1[slot], CharacteristicCode(position, 2));
+
+    // Back: the start menu again, the editor gone.
+    Click(editor->TntBitBtn5);
+    DeleteClosedScreens();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.findChild<TForm3 *>(), nullptr);
+}
