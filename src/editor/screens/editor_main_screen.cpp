@@ -206,6 +206,7 @@ void TForm3::CreateSquadGrid() {
                                                    {"paisjog", 44}, {"idade", 36}, {"habilidadejog", 90}, {"nxlado", 46}};
     for (auto [column, width] : widths) Grid1->SetColumnWidth(column, width);
     Grid1->viewport()->installEventFilter(this);
+    Grid1->installEventFilter(this);
     connect(Grid1, &NxGrid::cellClicked, this, [this](const QString &column, int row) {
         if (column == "status") StarterClicked(row);
     });
@@ -578,8 +579,7 @@ void TForm3::StarterClicked(int row) {
     Refresh();
 }
 
-void TForm3::DropOnNationalTab() {
-    int32_t slot = SelectedSlot();
+void TForm3::DropOnNationalTab(int32_t slot) {
     if (view_.National || slot <= 0) return;
     EditorResult result = DropIntoNationalTeam(TheEditorTables(), view_.Club, slot);
     if (!result.Done) return;
@@ -616,7 +616,6 @@ bool TForm3::FormKeyDown(QKeyEvent *event) {
         AddPlayerClicked(true);
         return true;
     }
-    if (Grid1->hasFocus()) return GridKey(event->key());
     return false;
 }
 
@@ -628,6 +627,9 @@ void TForm3::Back() {
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event) {
     if (!Grid1) return GameForm::eventFilter(watched, event);
+    // The squad's own keys work while the grid has the keyboard.
+    if (watched == Grid1 && event->type() == QEvent::KeyPress && GridKey(static_cast<QKeyEvent *>(event)->key()))
+        return true;
     if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
         CrestClicked();
         return true;
@@ -643,6 +645,8 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonPress:
         pressed_ = mouse->button() == Qt::LeftButton;
         pressAt_ = mouse->position().toPoint();
+        if (QModelIndex index = Grid1->indexAt(pressAt_); index.isValid())
+            pressedSlot_ = Grid1->CellInt("idjog", index.row());
         break;
     case QEvent::MouseMove:
         // The drag starts once the pointer has moved the system's distance with a row selected.
@@ -651,13 +655,16 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event) {
             dragging_ = true;
             Grid1->viewport()->setCursor(ScreenCursors::Cursor(DragCursor));
         }
+        // While a player is dragged the pointer selects no other row.
+        if (dragging_) return true;
         break;
     case QEvent::MouseButtonRelease: {
         bool dropped = dragging_ &&
                        xbt2->rect().contains(xbt2->mapFrom(this, Grid1->viewport()->mapTo(this, mouse->position().toPoint())));
         if (dragging_) Grid1->viewport()->unsetCursor();
         pressed_ = dragging_ = false;
-        if (dropped) DropOnNationalTab();
+        if (dropped) DropOnNationalTab(pressedSlot_);
+        if (dropped) return true;
         break;
     }
     case QEvent::MouseButtonDblClick: {

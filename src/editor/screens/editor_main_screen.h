@@ -109,7 +109,7 @@ private:
     void DeletePlayerClicked();
     void MovePlayerClicked();
     void StarterClicked(int row);
-    void DropOnNationalTab();
+    void DropOnNationalTab(int32_t slot);
     bool GridKey(int key);
     void Back();
 
@@ -119,4 +119,5 @@ private:
     QPoint pressAt_;
     bool pressed_ = false;
     bool dragging_ = false;
+    int32_t pressedSlot_ = 0;  // the player the drag carries
 };

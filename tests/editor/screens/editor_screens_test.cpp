@@ -5,6 +5,7 @@
 // reach its file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "editor/screens/player_dialogs.h"
 #include "flow/screens/start_menu.h"
 #include "platform/colour_shape.h"
+#include "platform/country_combo.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
@@ -133,7 +135,10 @@ protected:
         });
         QTest::mouseClick(menu.labinii[2], Qt::LeftButton, {}, QPoint(90, 8));
         EXPECT_EQ(script.seen, QStringList{"TForm2"});
-        return menu.findChild<TForm3 *>();
+        TForm3 *editor = menu.findChild<TForm3 *>();
+        // The editor is the active window, so that a click gives its controls the focus.
+        if (editor) QApplication::setActiveWindow(editor);
+        return editor;
     }
     ClubFile OnDisk(int club) {
         ClubFileRead read = ReadClubFile(teams / TheEditorTables().Clubs[club].FileName);
@@ -207,4 +212,142 @@ TEST_F(EditorScreensTest, TheEditorOpensFromTheStartMenuEditsAPlayerAndGoesBack)
     DeleteClosedScreens();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.findChild<TForm3 *>(), nullptr);
+}
+
+namespace {
+// Moves a combo box to an item with the keyboard, as a player may without opening its list.
+void ChooseWithKeys(QComboBox *combo, int index) {
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
+}
+
+int StarterRows(NxGrid *grid) {
+    int starters = 0;
+    for (int row = 0; row < grid->RowCount(); ++row) starters += grid->CellInt("status", row) == 1;
+    return starters;
+}
+
+int RowNamed(NxGrid *grid, const QString &name) {
+    for (int row = 0; row < grid->RowCount(); ++row)
+        if (grid->CellText("nome", row) == name) return row;
+    return -1;
+}
+
+// A press on a squad row, the pointer moved in steps onto the national tab, the release there.
+void DragRowOntoTab(NxGrid *grid, int row, QWidget *tab) {
+    QWidget *viewport = grid->viewport();
+    QPoint from = CellRect(grid, "nome", row).center();
+    QPoint to = viewport->mapFrom(grid->window(), tab->mapTo(grid->window(), tab->rect().center()));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) QTest::mouseMove(viewport, from + (to - from) * step / 4);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+}  // namespace
+
+TEST_F(EditorScreensTest, SquadCommandsReachTheFilesAndAClubPlayerIsDraggedIntoHisNationalTeam) {
+    TForm1 menu;
+    TForm3 *editor = OpenEditor(menu);
+    ASSERT_NE(editor, nullptr);
+    ClickCell(editor->gridtimes, "clube", 0);
+    const int32_t club = editor->View().Club;
+    NxGrid *squad = editor->Grid1;
+
+    // Starters: at most eleven; a click on a starter clears him.
+    ASSERT_EQ(StarterRows(squad), 11);
+    int bench = -1, starter = -1;
+    for (int row = 0; row < squad->RowCount(); ++row) (squad->CellInt("status", row) ? starter : bench) = row;
+    ASSERT_GE(bench, 0);
+    const int32_t benchSlot = squad->CellInt("idjog", bench), starterSlot = squad->CellInt("idjog", starter);
+    ClickCell(squad, "status", bench);
+    EXPECT_EQ(StarterRows(squad), 11);
+    EXPECT_EQ(OnDisk(club).Squad.Starter[benchSlot], 0);
+    ClickCell(squad, "status", RowOfSlot(squad, starterSlot));
+    EXPECT_EQ(StarterRows(squad), 10);
+    EXPECT_EQ(editor->Label14->text(), "10");
+    EXPECT_EQ(OnDisk(club).Squad.Starter[starterSlot], 0);
+
+    // Delete on the grid frees the selected player's slot at once.
+    const int players = squad->RowCount();
+    ClickCell(squad, "nome", RowOfSlot(squad, benchSlot));
+    QTest::keyClick(squad, Qt::Key_Delete);
+    EXPECT_EQ(squad->RowCount(), players - 1);
+    EXPECT_EQ(RowOfSlot(squad, benchSlot), -1);
+    EXPECT_EQ(editor->label13->text(), "Total:" + QString::number(players - 1) + " jogadores");
+    EXPECT_EQ(OnDisk(club).Squad.Names[benchSlot].view(), EmptySlotName);
+
+    // A forward of the home country added with the keys: F2 picks the second first trait, 3 the
+    // fourth second one.
+    DialogScript script;
+    script.Then([&](QDialog &dialog) {
+        auto *add = qobject_cast<TForm5 *>(&dialog);
+        EXPECT_NE(add, nullptr);
+        if (!add) return int(QDialog::Rejected);
+        add->show();
+        EXPECT_EQ(add->combobox2->count(), 4);  // a goalkeeper's traits at first
+        QTest::keyClicks(add->Edit1, "Rui Sol");
+        ChooseWithKeys(add->combobox1, 4);
+        EXPECT_EQ(add->combobox2->count(), 10);
+        ChooseWithKeys(add->combo1, SortedItemOfCountry(HomeCountry));
+        QTest::keyClick(add->combobox2, Qt::Key_F2);
+        QTest::keyClick(add->combobox3, Qt::Key_3);
+        Click(add->BitBtn1);
+        return add->result();
+    });
+    Click(editor->TntBitBtn6);
+    ASSERT_EQ(script.seen, QStringList{"TForm5"});
+    int added = RowNamed(squad, "Rui Sol");
+    ASSERT_GE(added, 0);
+    const int32_t addedSlot = squad->CellInt("idjog", added);
+    ClubFile written = OnDisk(club);
+    EXPECT_EQ(written.Squad.Position[addedSlot], 4);
+    EXPECT_EQ(written.Squad.Characteristic1[addedSlot], CharacteristicCode(4, 1));
+    EXPECT_EQ(written.Squad.Characteristic2[addedSlot], CharacteristicCode(4, 3));
+    EXPECT_EQ(written.Squad.Nationality[addedSlot], HomeCountry);
+    EXPECT_EQ(written.Squad.Starter[addedSlot], 0);
+
+    // Dragged onto the national tab, he joins his country's national team; the club keeps him.
+    const int32_t nationalBefore = TheEditorTables().NationalTeams[HomeCountry].Squad.PlayerCount;
+    ClickCell(squad, "nome", added);
+    DragRowOntoTab(squad, added, editor->xbt2);
+    EXPECT_FALSE(editor->View().National);
+    EXPECT_GE(RowNamed(squad, "Rui Sol"), 0);
+    NationalTeamFileRead national = ReadNationalTeamFile(teams / "selecoes" / "29.s10");
+    ASSERT_TRUE(national);
+    EXPECT_EQ(national.record.PlayerCount, nationalBefore + 1);
+    // A second drop of the same player is refused.
+    DragRowOntoTab(squad, RowNamed(squad, "Rui Sol"), editor->xbt2);
+    EXPECT_EQ(TheEditorTables().NationalTeams[HomeCountry].Squad.PlayerCount, nationalBefore + 1);
+
+    // The national list: the country's team shown with him; the club keys do nothing there.
+    Click(editor->xbt2);
+    ASSERT_TRUE(editor->gridselecoes->isVisible());
+    EXPECT_EQ(editor->gridselecoes->RowCount(), 2);
+    EXPECT_EQ(editor->View().Country, HomeCountry);
+    EXPECT_EQ(editor->Label4->text(), CountryNameString(HomeCountry));
+    EXPECT_FALSE(editor->Label11->isVisible());
+    int national_row = RowNamed(squad, "Rui Sol");
+    ASSERT_GE(national_row, 0);
+    ClickCell(squad, "nome", national_row);
+    const int32_t ageBefore = squad->CellInt("idade", national_row);
+    QTest::keyClick(squad, Qt::Key_F5);
+    EXPECT_EQ(squad->CellInt("idade", RowNamed(squad, "Rui Sol")), ageBefore);
+
+    // Back to the clubs; the club is deleted only after its question is answered Yes.
+    Click(editor->xbt1);
+    ClickCell(editor->gridtimes, "clube", 0);
+    const std::string file = TheEditorTables().Clubs[club].FileName;
+    DialogScript question;
+    question.ThenButton(MessageButton::No).ThenButton(MessageButton::Yes);
+    Click(editor->TntBitBtn3);
+    EXPECT_TRUE(fs::exists(teams / file));
+    EXPECT_EQ(editor->gridtimes->RowCount(), ClubFiles);
+    Click(editor->TntBitBtn3);
+    ASSERT_EQ(question.seen.size(), 2);
+    EXPECT_TRUE(question.seen[0].startsWith(LanguageString(756) + " "));
+    EXPECT_FALSE(fs::exists(teams / file));
+    EXPECT_EQ(editor->gridtimes->RowCount(), ClubFiles - 1);
+    EXPECT_NE(editor->View().Club, club);
+    Click(editor->TntBitBtn5);
 }
