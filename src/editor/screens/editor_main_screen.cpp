@@ -634,8 +634,10 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event) {
         CrestClicked();
         return true;
     }
-    if (watched != Grid1->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && qobject_cast<QLabel *>(watched)) {
+    const bool headerText = watched == Label1 || watched == Label4 || watched == Label6 || watched == Label8 ||
+                            watched == Label11;
+    if (headerText && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         EditTeam();
         return true;
     }

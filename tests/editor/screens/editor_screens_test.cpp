@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include "editor/screens/player_dialogs.h"
 #include "flow/screens/start_menu.h"
 #include "platform/colour_shape.h"
+#include "platform/colours.h"
 #include "platform/country_combo.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
@@ -349,5 +352,165 @@ TEST_F(EditorScreensTest, SquadCommandsReachTheFilesAndAClubPlayerIsDraggedIntoH
     EXPECT_FALSE(fs::exists(teams / file));
     EXPECT_EQ(editor->gridtimes->RowCount(), ClubFiles - 1);
     EXPECT_NE(editor->View().Club, club);
+    Click(editor->TntBitBtn5);
+}
+
+TEST_F(EditorScreensTest, TheClubAndNationalDialogsCreateAndChangeTeamsWithTheirScreenshots) {
+    TForm1 menu;
+    TForm3 *editor = OpenEditor(menu, nullptr, true);
+    ASSERT_NE(editor, nullptr);
+    ClickCell(editor->gridtimes, "clube", 0);
+    Shoot(editor, "editor_clubs");
+
+    // A new club, its crest from the picker; a file name that exists already is refused first.
+    const std::string existing = fs::path(TheEditorTables().Clubs[0].FileName).stem().string();
+    DialogScript script;
+    script.Then([&](QDialog &dialog) {
+        auto *add = qobject_cast<TForm7 *>(&dialog);
+        EXPECT_NE(add, nullptr);
+        if (!add) return int(QDialog::Rejected);
+        add->show();
+        QTest::keyClicks(add->Edit1, "Clube Atletico Vale Novo");
+        QTest::keyClicks(add->Edit2, "Vale Novo");
+        QTest::keyClicks(add->Edit3, "Lia Prado");
+        QTest::keyClicks(add->Edit5, "Estadio do Vale");
+        QTest::keyClicks(add->Edit4, QString::fromStdString(existing));
+        QTest::mouseClick(add->Image1, Qt::LeftButton);
+        Shoot(add, "editor_new_club");
+        Click(add->BitBtn1);  // refused: the file exists
+        EXPECT_TRUE(add->isVisible());
+        Retype(add->Edit4, "vale_novo");
+        Click(add->BitBtn1);
+        return add->result();
+    });
+    script.Then([&](QDialog &dialog) {
+        auto *picker = qobject_cast<Tform43 *>(&dialog);
+        EXPECT_NE(picker, nullptr);
+        if (!picker) return int(QDialog::Rejected);
+        picker->show();
+        EXPECT_FALSE(picker->BitBtn1->isEnabled());
+        EXPECT_GT(picker->list1->count(), 0);
+        QListWidgetItem *first = picker->list1->item(0);
+        QTest::mouseClick(picker->list1->viewport(), Qt::LeftButton, {}, picker->list1->visualItemRect(first).center());
+        EXPECT_TRUE(picker->BitBtn1->isEnabled());
+        Shoot(picker, "editor_crest_picker");
+        Click(picker->BitBtn1);
+        return picker->result();
+    });
+    script.ThenButton(MessageButton::Ok);
+    Click(editor->TntBitBtn1);
+    EXPECT_EQ(script.seen, (QStringList{"TForm7", "Tform43", LanguageString(766)}));
+    ASSERT_EQ(editor->gridtimes->RowCount(), ClubFiles + 1);
+    EXPECT_EQ(editor->gridtimes->CellText("clube", 0), "Vale Novo");
+    EXPECT_EQ(editor->Label4->text(), "Vale Novo");
+    EXPECT_EQ(editor->Grid1->RowCount(), 0);
+    EXPECT_EQ(editor->gridtimes->CellTextColour("clube", 0), QColor(255, 0, 0));  // no squad yet
+    ClubFileRead created = ReadClubFile(teams / "vale_novo.tmz");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created.record.Header.Valid, 0);
+    EXPECT_FALSE(created.record.Header.CrestName.view().empty());
+
+    // The header of the club shown: a new stadium and a background colour chosen in the dialog.
+    DialogScript edit;
+    edit.Then([&](QDialog &dialog) {
+        auto *header = qobject_cast<TForm4 *>(&dialog);
+        EXPECT_NE(header, nullptr);
+        if (!header) return int(QDialog::Rejected);
+        header->show();
+        EXPECT_EQ(header->Edit2->text(), "Vale Novo");
+        Retype(header->Edit4, "Arena do Vale");
+        QTest::mouseClick(header->Shape1, Qt::LeftButton);
+        Shoot(header, "editor_club_header");
+        Click(header->BitBtn1);
+        return header->result();
+    });
+    edit.Then([](QDialog &colours) {
+        static_cast<QColorDialog &>(colours).setCurrentColor(QColor(10, 60, 140));
+        return int(QDialog::Accepted);
+    });
+    Click(editor->TntBitBtn2);
+    EXPECT_EQ(edit.seen, (QStringList{"TForm4", "QColorDialog"}));
+    EXPECT_EQ(editor->Label11->text(), "Arena do Vale");
+    ClubFileRead changed = ReadClubFile(teams / "vale_novo.tmz");
+    EXPECT_EQ(changed.record.Header.Stadium.view(), "Arena do Vale");
+    EXPECT_EQ(changed.record.Header.BackColour, FromQColor(QColor(10, 60, 140)));
+
+    // The add-player dialog, looked at and cancelled.
+    DialogScript player;
+    player.Then([&](QDialog &dialog) {
+        dialog.show();
+        Shoot(&dialog, "editor_add_player");
+        Click(dialog.findChild<GradientButton *>("BitBtn2"));
+        return dialog.result();
+    });
+    Click(editor->TntBitBtn6);
+    EXPECT_EQ(player.seen, QStringList{"TForm5"});
+
+    // A player of another club moved into the new one through the popup menu's move dialog.
+    ClickCell(editor->gridtimes, "clube", 1);
+    const int32_t from = editor->View().Club;
+    const int players = editor->Grid1->RowCount();
+    ClickCell(editor->Grid1, "nome", 0);
+    const QString moved = editor->Grid1->CellText("nome", 0);
+    // The system's context-menu request of a right click on the row.
+    QPoint at = CellRect(editor->Grid1, "nome", 0).center();
+    QTest::mouseClick(editor->Grid1->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, editor->Grid1->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(editor->Grid1->viewport(), &request);
+    ASSERT_TRUE(editor->PopupMenu1->isVisible());
+    QAction *move = editor->PopupMenu1->actions().at(3);
+    QTest::mouseClick(editor->PopupMenu1, Qt::LeftButton, {}, editor->PopupMenu1->actionGeometry(move).center());
+    TForm79 *dialog = editor->findChild<TForm79 *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Label2->text().startsWith(moved));
+    EXPECT_FALSE(dialog->XiButton1->isEnabled());
+    const int32_t newClub = int32_t(TheEditorTables().Clubs.size()) - 1;
+    int newClubRow = -1;
+    for (int row = 0; row < dialog->grid1->RowCount(); ++row)
+        if (dialog->grid1->CellInt("idtr", row) == newClub) newClubRow = row;
+    ASSERT_GE(newClubRow, 0);
+    ClickCell(dialog->grid1, "clube", newClubRow);
+    EXPECT_TRUE(dialog->XiButton1->isEnabled());
+    Shoot(dialog, "editor_move_player");
+    Click(dialog->XiButton1);
+    DeleteClosedScreens();
+    EXPECT_EQ(editor->findChild<TForm79 *>(), nullptr);
+    EXPECT_EQ(editor->View().Club, from);
+    EXPECT_EQ(editor->Grid1->RowCount(), players - 1);
+    ClubFileRead target = ReadClubFile(teams / "vale_novo.tmz");
+    EXPECT_EQ(QString::fromStdU16String(Cp1252ToUtf16(target.record.Squad.Names[1].view())), moved);
+
+    // The national list, and a national team added for a country that has none.
+    Click(editor->xbt2);
+    Shoot(editor, "editor_national_teams");
+    const int32_t added = 154;
+    DialogScript national;
+    national.Then([&](QDialog &dialog) {
+        auto *team = qobject_cast<TForm73 *>(&dialog);
+        EXPECT_NE(team, nullptr);
+        if (!team) return int(QDialog::Rejected);
+        team->show();
+        EXPECT_EQ(team->combo1->currentIndex(), -1);
+        QTest::keyClicks(team->Edit3, "Rui Anselmo");
+        Click(team->BitBtn1);  // no country yet: refused
+        EXPECT_TRUE(team->isVisible());
+        ChooseWithKeys(team->combo1, added);
+        ChooseWithKeys(team->ComboBox1, 19);
+        Shoot(team, "editor_national_team");
+        Click(team->BitBtn1);
+        return team->result();
+    });
+    national.ThenButton(MessageButton::Ok);
+    Click(editor->TntBitBtn1);
+    ASSERT_EQ(national.seen.size(), 2);
+    EXPECT_EQ(national.seen[0], "TForm73");
+    EXPECT_EQ(editor->gridselecoes->RowCount(), 3);
+    EXPECT_EQ(editor->View().Country, added);
+    EXPECT_EQ(editor->Label8->text(), "20");
+    NationalTeamFileRead written = ReadNationalTeamFile(teams / "selecoes" / "154.s10");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written.record.CoachName.view(), "Rui Anselmo");
+    EXPECT_EQ(written.record.Level, 20);
+    EXPECT_EQ(written.record.PlayerCount, 0);
     Click(editor->TntBitBtn5);
 }
