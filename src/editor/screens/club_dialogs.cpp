@@ -20,7 +20,7 @@
 #include "state/crest_paths.h"
 
 namespace {
-constexpr int LabelLeft = 16, BoxLeft = 140, BoxWidth = 220;
+constexpr int LabelLeft = 14, BoxLeft = 158, BoxWidth = 216;
 constexpr int MaxClubLevel = 25;
 
 QLineEdit *Box(QWidget *parent, const QString &name, int top, int text, int length) {

@@ -202,8 +202,8 @@ void TForm3::CreateSquadGrid() {
     Grid1->SetPictures("status", &squadPictures_);
     Grid1->SetPictures("estrela", &squadPictures_);
     Grid1->SetPictures("paisjog", &CountryFlags());
-    const std::pair<const char *, int> widths[] = {{"status", 22}, {"estrela", 22}, {"nome", 130}, {"posicaojog", 40},
-                                                   {"paisjog", 44}, {"idade", 36}, {"habilidadejog", 90}, {"nxlado", 46}};
+    const std::pair<const char *, int> widths[] = {{"status", 22}, {"estrela", 22}, {"nome", 122}, {"posicaojog", 36},
+                                                   {"paisjog", 40}, {"idade", 32}, {"habilidadejog", 86}, {"nxlado", 46}};
     for (auto [column, width] : widths) Grid1->SetColumnWidth(column, width);
     Grid1->viewport()->installEventFilter(this);
     Grid1->installEventFilter(this);
