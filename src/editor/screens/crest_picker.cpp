@@ -11,7 +11,6 @@
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/message_boxes.h"
-#include "state/codepage.h"
 #include "state/paths.h"
 
 namespace {
@@ -60,10 +59,8 @@ void Tform43::list1Select(int row) {
     QPixmap preview(QDir(Folder()).filePath(item->text()));
     Image1->setPixmap(preview.isNull() ? QPixmap() : preview.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // A name that does not fit the record's field, or that Windows-1252 cannot hold, cannot be stored.
-    std::string name = item->text().toStdString();
-    if (!FitsCp1252(name)) return;
     std::optional<std::string> base =
-        CrestBaseName(Utf8ToCp1252(name), National() ? NationalCrestCapacity : ClubCrestCapacity);
+        CrestBaseName(item->text().toStdString(), National() ? NationalCrestCapacity : ClubCrestCapacity);
     if (!base) return;
     picked_ = *base;
     BitBtn1->setEnabled(true);

@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "editor/editor_tables.h"
 #include "editor/screens/club_dialogs.h"
@@ -123,7 +124,8 @@ protected:
         ScreenTest::TearDown();
     }
     // The start menu's Team editor clicked; the loading screen runs and hands over to the editor.
-    TForm3 *OpenEditor(TForm1 &menu, std::vector<int> *progress = nullptr, bool shoot = false) {
+    TForm3 *OpenEditor(TForm1 &menu, std::vector<int> *progress = nullptr, bool shoot = false,
+                       DialogScript::Step skippedFiles = {}) {
         menu.show();
         DialogScript script;
         script.Then([&](QDialog &dialog) {
@@ -136,8 +138,10 @@ protected:
             });
             return dialog.exec();
         });
+        if (skippedFiles) script.Then(skippedFiles);
         QTest::mouseClick(menu.labinii[2], Qt::LeftButton, {}, QPoint(90, 8));
-        EXPECT_EQ(script.seen, QStringList{"TForm2"});
+        EXPECT_EQ(script.seen.size(), skippedFiles ? 2 : 1);
+        EXPECT_EQ(script.seen.value(0), "TForm2");
         TForm3 *editor = menu.findChild<TForm3 *>();
         // The editor is the active window, so that a click gives its controls the focus.
         if (editor) QApplication::setActiveWindow(editor);
@@ -154,13 +158,20 @@ protected:
 }  // namespace
 
 TEST_F(EditorScreensTest, TheEditorOpensFromTheStartMenuEditsAPlayerAndGoesBack) {
+    // A damaged club file among them: counted and read, then named in a message and left out.
+    std::ofstream(teams / "zz_broken.tmz") << "not a club";
     TForm1 menu;
     std::vector<int> progress;
-    TForm3 *editor = OpenEditor(menu, &progress);
+    QString skipped;
+    TForm3 *editor = OpenEditor(menu, &progress, false, [&](QDialog &box) {
+        if (auto *message = qobject_cast<GameMessageBox *>(&box)) skipped = message->Text();
+        return int(QDialog::Accepted);
+    });
     ASSERT_NE(editor, nullptr);
     DeleteClosedScreens();
     EXPECT_EQ(menu.findChild<TForm2 *>(), nullptr);
-    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(skipped.contains("zz_broken.tmz")) << skipped.toStdString();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(menu.isVisible());
 
@@ -434,6 +445,24 @@ TEST_F(EditorScreensTest, TheClubAndNationalDialogsCreateAndChangeTeamsWithTheir
     ClubFileRead changed = ReadClubFile(teams / "vale_novo.tmz");
     EXPECT_EQ(changed.record.Header.Stadium.view(), "Arena do Vale");
     EXPECT_EQ(changed.record.Header.BackColour, FromQColor(QColor(10, 60, 140)));
+
+    // The crest of the club shown, changed from the main screen's crest.
+    DialogScript crest;
+    crest.Then([&](QDialog &dialog) {
+        auto *picker = qobject_cast<Tform43 *>(&dialog);
+        EXPECT_NE(picker, nullptr);
+        if (!picker) return int(QDialog::Rejected);
+        picker->show();
+        QListWidgetItem *last = picker->list1->item(picker->list1->count() - 1);
+        QTest::mouseClick(picker->list1->viewport(), Qt::LeftButton, {}, picker->list1->visualItemRect(last).center());
+        Click(picker->BitBtn1);
+        return picker->result();
+    });
+    QTest::mouseClick(editor->Image1, Qt::LeftButton);
+    EXPECT_EQ(crest.seen, QStringList{"Tform43"});
+    EXPECT_EQ(ReadClubFile(teams / "vale_novo.tmz").record.Header.CrestName.view(),
+              fs::path(HomeClubFiles().back()).stem().string());
+    EXPECT_FALSE(editor->Image1->pixmap().isNull());
 
     // The add-player dialog, looked at and cancelled.
     DialogScript player;
