@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -264,6 +265,14 @@ TEST_F(EditorScreensTest, SquadCommandsReachTheFilesAndAClubPlayerIsDraggedIntoH
     TForm1 menu;
     TForm3 *editor = OpenEditor(menu);
     ASSERT_NE(editor, nullptr);
+
+    // A click on the country header sorts by country, then the higher level first.
+    QHeaderView *header = editor->gridtimes->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(editor->gridtimes->ColumnIndex("paisnome")) + 10, 8));
+    for (int row = 1; row < editor->gridtimes->RowCount(); ++row)
+        EXPECT_GE(editor->gridtimes->CellInt("nivel", row - 1), editor->gridtimes->CellInt("nivel", row)) << row;
+
     ClickCell(editor->gridtimes, "clube", 0);
     const int32_t club = editor->View().Club;
     NxGrid *squad = editor->Grid1;
