@@ -291,6 +291,18 @@ TEST_F(EditorScreensTest, SquadCommandsReachTheFilesAndAClubPlayerIsDraggedIntoH
     EXPECT_EQ(editor->Label14->text(), "10");
     EXPECT_EQ(OnDisk(club).Squad.Starter[starterSlot], 0);
 
+    // F5 makes the selected player a year older, F8 and F9 set his side; each is written at once.
+    ClickCell(squad, "nome", RowOfSlot(squad, starterSlot));
+    const int32_t age = OnDisk(club).Squad.Age[starterSlot];
+    QTest::keyClick(squad, Qt::Key_F5);
+    QTest::keyClick(squad, Qt::Key_F8);
+    EXPECT_EQ(OnDisk(club).Squad.Age[starterSlot], std::min(age + 1, 42));
+    EXPECT_EQ(OnDisk(club).Squad.Side[starterSlot], 1);
+    EXPECT_EQ(squad->CellText("nxlado", RowOfSlot(squad, starterSlot)), LanguageString(155));
+    QTest::keyClick(squad, Qt::Key_F9);
+    EXPECT_EQ(OnDisk(club).Squad.Side[starterSlot], 0);
+    EXPECT_EQ(squad->CellText("nxlado", RowOfSlot(squad, starterSlot)), LanguageString(153));
+
     // Delete on the grid frees the selected player's slot at once.
     const int players = squad->RowCount();
     ClickCell(squad, "nome", RowOfSlot(squad, benchSlot));
