@@ -562,5 +562,40 @@ TEST_F(EditorScreensTest, TheClubAndNationalDialogsCreateAndChangeTeamsWithTheir
     EXPECT_EQ(written.record.CoachName.view(), "Rui Anselmo");
     EXPECT_EQ(written.record.Level, 20);
     EXPECT_EQ(written.record.PlayerCount, 0);
+
+    // The team shown, edited: its country fixed, a crest picked from teams/selecoes/ stored at once.
+    fs::copy_file(GameTeams() / "escudos" / "nullescudo.gif", teams / "selecoes" / "quinas.gif");
+    DialogScript change;
+    change.Then([&](QDialog &dialog) {
+        auto *team = qobject_cast<TForm73 *>(&dialog);
+        EXPECT_NE(team, nullptr);
+        if (!team) return int(QDialog::Rejected);
+        team->show();
+        EXPECT_EQ(team->Label12->text(), "Editar Seleção");
+        EXPECT_FALSE(team->combo1->isEnabled());
+        EXPECT_EQ(team->combo1->currentIndex(), added);
+        EXPECT_EQ(team->ComboBox1->currentText(), "20");
+        QTest::mouseClick(team->image1, Qt::LeftButton);
+        Retype(team->Edit3, "Ana Quinta");
+        Click(team->BitBtn1);
+        return team->result();
+    });
+    change.Then([&](QDialog &dialog) {
+        auto *picker = qobject_cast<Tform43 *>(&dialog);
+        EXPECT_NE(picker, nullptr);
+        if (!picker) return int(QDialog::Rejected);
+        picker->show();
+        EXPECT_EQ(picker->list1->count(), 1);
+        QTest::mouseClick(picker->list1->viewport(), Qt::LeftButton, {},
+                          picker->list1->visualItemRect(picker->list1->item(0)).center());
+        Click(picker->BitBtn1);
+        return picker->result();
+    });
+    Click(editor->TntBitBtn2);
+    EXPECT_EQ(change.seen, (QStringList{"TForm73", "Tform43"}));
+    NationalTeamFileRead edited = ReadNationalTeamFile(teams / "selecoes" / "154.s10");
+    EXPECT_EQ(edited.record.CrestName.view(), "quinas");
+    EXPECT_EQ(edited.record.CoachName.view(), "Ana Quinta");
+    EXPECT_EQ(editor->Label6->text(), "Ana Quinta");
     Click(editor->TntBitBtn5);
 }
