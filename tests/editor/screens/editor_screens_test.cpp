@@ -222,6 +222,26 @@ TEST_F(EditorScreensTest, TheEditorOpensFromTheStartMenuEditsAPlayerAndGoesBack)
     EXPECT_EQ(written.Squad.Age[slot], age + 1);
     EXPECT_EQ(written.Squad.Characteristic1[slot], CharacteristicCode(position, 2));
 
+    // The squad filled to 25 through the add dialog; then the button and F1 say the squad is full.
+    while (squad->RowCount() < 25) {
+        DialogScript fill;
+        fill.Then([](QDialog &dialog) {
+            dialog.show();
+            QTest::keyClicks(dialog.findChild<QLineEdit *>("Edit1"), "Reserva");
+            Click(dialog.findChild<GradientButton *>("BitBtn1"));
+            return dialog.result();
+        });
+        const int before = squad->RowCount();
+        Click(editor->TntBitBtn6);
+        ASSERT_EQ(squad->RowCount(), before + 1);
+    }
+    DialogScript full;
+    full.ThenButton(MessageButton::Ok).ThenButton(MessageButton::Ok);
+    Click(editor->TntBitBtn6);
+    ClickCell(squad, "nome", 0);
+    QTest::keyClick(squad, Qt::Key_F1);
+    EXPECT_EQ(full.seen, (QStringList{LanguageString(755), "25 players limit"}));
+
     // Back: the start menu again, the editor gone.
     Click(editor->TntBitBtn5);
     DeleteClosedScreens();
