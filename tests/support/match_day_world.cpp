@@ -7,6 +7,7 @@
 
 #include "match/match_day.h"
 #include "match/referee_draw.h"
+#include "match/stage_transitions.h"
 #include "season/calendar.h"
 #include "season/club_world_draw.h"
 #include "season/fixtures.h"
@@ -37,88 +38,6 @@ void EquipClub(int team) {
     club.FansConfidence = 50;
 }
 
-// The group tables as the results screen sorts them: points, wins, goal difference, goals for.
-std::vector<int> SortedGroup(const OneBased<int32_t, 4> &group, int kind) {
-    std::vector<int> teams;
-    for (int32_t t : group)
-        if (t >= 0) teams.push_back(t);
-    std::stable_sort(teams.begin(), teams.end(), [kind](int a, int b) {
-        const TTeam &x = Teams[static_cast<std::size_t>(a)];
-        const TTeam &y = Teams[static_cast<std::size_t>(b)];
-        const auto key = [kind](const TTeam &t) {
-            return std::array<int, 4>{t.Points[kind], t.Won[kind], t.GoalsFor[kind] - t.GoalsAgainst[kind],
-                                      t.GoalsFor[kind]};
-        };
-        return key(x) > key(y);
-    });
-    return teams;
-}
-
-int Place(const std::vector<int> &table, int place) {
-    return place <= static_cast<int>(table.size()) ? table[static_cast<std::size_t>(place - 1)] : -1;
-}
-
-// Runner-up at home first; the group winner at home in the second leg.
-void MoveContinentalGroupsOn(int kind) {
-    const int cup = kind == 4 ? 1 : 2;
-    const int round = cup == 1 ? GameState.Cup1Round : GameState.Cup2Round;
-    const int leg = cup == 1 ? GameState.Cup1Leg : GameState.Cup2Leg;
-    if (round != 4 || leg != 1) return;
-    static constexpr std::array<std::array<int, 2>, 8> ties = {
-        {{5, 1}, {1, 5}, {6, 2}, {2, 6}, {7, 3}, {3, 7}, {8, 4}, {4, 8}}};
-    for (int zone = 1; zone <= 2; ++zone) {
-        std::array<std::vector<int>, 9> tables;
-        for (int g = 1; g <= 8; ++g) {
-            tables[static_cast<std::size_t>(g)] = SortedGroup(GameState.ContinentalGroupTable(cup, zone)[g], kind);
-            for (int p = 3; p <= 4; ++p)
-                if (int t = Place(tables[static_cast<std::size_t>(g)], p); t >= 0)
-                    (cup == 1 ? Teams[static_cast<std::size_t>(t)].InContinentalCup1
-                              : Teams[static_cast<std::size_t>(t)].InContinentalCup2) = 0;
-        }
-        int f = FindFixture(zone, kind, 4);
-        for (const auto &tie : ties) {
-            const int runnerUp = Place(tables[static_cast<std::size_t>(tie[0])], 2);
-            const int winner = Place(tables[static_cast<std::size_t>(tie[1])], 1);
-            Fixtures[static_cast<std::size_t>(f)].HomeTeam = runnerUp;
-            Fixtures[static_cast<std::size_t>(f)].AwayTeam = winner;
-            Fixtures[static_cast<std::size_t>(f + 1)].HomeTeam = winner;
-            Fixtures[static_cast<std::size_t>(f + 1)].AwayTeam = runnerUp;
-            f += 2;
-        }
-    }
-}
-
-void MoveNationalGroupsOn(int kind) {
-    if (GameState.NationalPhase != 4) return;
-    const int groups = kind == 7 ? 8 : kind == 8 ? 3 : 4;
-    std::array<std::vector<int>, 9> tables;
-    for (int g = 1; g <= groups; ++g) {
-        tables[static_cast<std::size_t>(g)] = SortedGroup(GameState.NationalGroups[g], kind);
-        for (int p = 3; p <= 4; ++p)
-            if (int t = Place(tables[static_cast<std::size_t>(g)], p); t >= 0)
-                Teams[static_cast<std::size_t>(t)].InNationalTeamTournament = 0;
-    }
-    if (kind == 8) {
-        // The two best third-placed teams stand in for a fourth group.
-        std::vector<int> thirds;
-        for (int g = 1; g <= 3; ++g) thirds.push_back(Place(tables[static_cast<std::size_t>(g)], 3));
-        OneBased<int32_t, 4> group;
-        for (int k = 0; k < 3; ++k) group[k + 1] = thirds[static_cast<std::size_t>(k)];
-        group[4] = -1;
-        tables[4] = SortedGroup(group, kind);
-        for (int p = 1; p <= 2; ++p) Teams[static_cast<std::size_t>(tables[4][static_cast<std::size_t>(p - 1)])].InNationalTeamTournament = 1;
-    }
-    const auto first = [&](int g) { return Place(tables[static_cast<std::size_t>(g)], 1); };
-    const auto second = [&](int g) { return Place(tables[static_cast<std::size_t>(g)], 2); };
-    static constexpr std::array<std::array<int, 2>, 8> world = {
-        {{1, 2}, {3, 4}, {2, 1}, {4, 3}, {5, 6}, {7, 8}, {6, 5}, {8, 7}}};
-    const int ties = kind == 7 ? 8 : 4;
-    for (int t = 1; t <= ties; ++t) {
-        NationalKnockout[t].TeamA = first(world[static_cast<std::size_t>(t - 1)][0]);
-        NationalKnockout[t].TeamB = second(world[static_cast<std::size_t>(t - 1)][1]);
-    }
-}
-
 // A friendly of two clubs on the first free day, with its fixture row.
 void ArrangeFriendly(int home, int away) {
     for (int day = 1; day <= CalendarDays; ++day)
@@ -134,8 +53,9 @@ void ArrangeFriendly(int home, int away) {
 }
 
 void MoveStagesOn(int kind) {
-    if (kind == 4 || kind == 6) MoveContinentalGroupsOn(kind);
-    if (kind >= 7 && kind <= 9) MoveNationalGroupsOn(kind);
+    if (kind == 4 || kind == 6) UpdateContinentalGroups(kind);
+    if (kind == 7) UpdateWorldTournamentGroups();
+    if (kind == 8 || kind == 9) UpdateNationalGroups(kind);
 }
 }  // namespace
 
