@@ -72,9 +72,9 @@ void ClearTeamTables() {
     LeagueFinished = false;
 }
 
-// Every player at a club grows a year older; a computer club's veterans may retire, each replaced
-// by a youth of the club (who is not aged: he joins after the count was taken).
-void AgeAndRetire() {
+}  // namespace
+
+void AgePlayersAndRetireVeterans() {
     const std::size_t count = Players.size();
     for (std::size_t i = 1; i < count; ++i) {
         TPlayer &p = Players[i];
@@ -88,7 +88,6 @@ void AgeAndRetire() {
         if (threshold < 0 || Random(100) > threshold) ReplaceWithYouthPlayer(static_cast<int32_t>(i));
     }
 }
-}  // namespace
 
 int32_t RetirementThreshold(int32_t age, bool goalkeeper) {
     struct Band {
@@ -139,7 +138,7 @@ void StartNewSeason() {
     GameState.CupPhase = 1;
     GameState.CupLeg = 1;
     ClearTeamTables();
-    AgeAndRetire();
+    AgePlayersAndRetireVeterans();
     for (int32_t club = 0; club < ClubsInPlay(); ++club) ListSurplusPlayersForSale(club);
     GameState.Season += 1;
     // A year without a national-team tournament keeps no pots of the last one.

@@ -9,6 +9,10 @@
 // always, 100 never.
 int32_t RetirementThreshold(int32_t age, bool goalkeeper);
 
+// Every player at a team a year older; at a computer club no longer for sale nor lent out (a loan
+// elsewhere stays), and from 36 a veteran may retire, a youth of the club taking his place.
+void AgePlayersAndRetireVeterans();
+
 // Season money by new division: added to a human club's cash and statement, a computer club's
 // cash set afresh.
 void PayDivisionMoney();
