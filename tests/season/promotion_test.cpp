@@ -134,3 +134,47 @@ TEST(PromoteAndRelegate, GivesEveryClubItsNewDivisionAndWelcomesTheNewcomers) {
     }
 }
 }  // namespace
+
+namespace {
+TEST(PromoteAndRelegate, ANewcomerWithoutACoachTakesTheCoachOfAClubThatLeftTheLeague) {
+    StartSeasonWorld(4, 1, 5);
+    InitFixedTables();
+    const int league = AddLeagueCountry(29, 2, 2);
+    const std::vector<int> outsiders = ClubsOfDivision(29, 0);
+    const int clubs = static_cast<int>(Teams.size());
+    Coaches.resize(static_cast<std::size_t>(clubs));
+    Finances.resize(static_cast<std::size_t>(clubs));
+    for (int team = 0; team < clubs; ++team) {
+        Coaches[static_cast<std::size_t>(team)].Name.assign("Coach " + std::to_string(team));
+        Coaches[static_cast<std::size_t>(team)].Team = team;
+        Coaches[static_cast<std::size_t>(team)].Employed = 1;
+        Teams[static_cast<std::size_t>(team)].Coach = team;
+    }
+    for (int team : outsiders) {
+        Teams[static_cast<std::size_t>(team)].Coach = -1;
+        Coaches[static_cast<std::size_t>(team)].Team = -1;
+        Coaches[static_cast<std::size_t>(team)].Employed = 0;
+    }
+    const TLeague &l = Leagues[static_cast<std::size_t>(league)];
+    const int ninth = l.Standings(2, 9), tenth = l.Standings(2, 10);
+
+    PromoteAndRelegate(league);
+
+    for (int team : outsiders) {
+        const TTeam &t = Teams[static_cast<std::size_t>(team)];
+        ASSERT_EQ(t.Division, 2);
+        ASSERT_GE(t.Coach, 0);
+        EXPECT_TRUE(t.Coach == ninth || t.Coach == tenth) << "coach " << t.Coach;
+        EXPECT_EQ(Coaches[static_cast<std::size_t>(t.Coach)].Team, team);
+    }
+    for (int gone : {ninth, tenth}) {
+        EXPECT_EQ(Teams[static_cast<std::size_t>(gone)].Division, 0);
+        EXPECT_EQ(Teams[static_cast<std::size_t>(gone)].Coach, -1);
+    }
+    // No coach is left naming a club that names another coach.
+    for (int c = 0; c < clubs; ++c) {
+        const TCoach &coach = Coaches[static_cast<std::size_t>(c)];
+        if (coach.Team >= 0) EXPECT_EQ(Teams[static_cast<std::size_t>(coach.Team)].Coach, c) << "coach " << c;
+    }
+}
+}  // namespace
