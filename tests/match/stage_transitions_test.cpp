@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "match/stage_transitions.h"
+#include "season/fixtures.h"
 #include "state/money.h"
 #include "state/tables.h"
 #include "support/match_day_world.h"
@@ -117,5 +119,56 @@ TEST(NationalGroupClosing, TheTwoBestThirdsOfThreeGroupsTakeTheFourthGroupsPlace
         EXPECT_EQ(NationalKnockout[t].TeamA, ties[static_cast<std::size_t>(t - 1)].first) << "tie " << t;
         EXPECT_EQ(NationalKnockout[t].TeamB, ties[static_cast<std::size_t>(t - 1)].second) << "tie " << t;
     }
+}
+}  // namespace
+
+namespace {
+// In each continental group the slot order is the table order.
+void RankContinentalGroups(int cup, int kind) {
+    for (int zone = 1; zone <= 2; ++zone)
+        for (int g = 1; g <= 8; ++g)
+            for (int s = 1; s <= 4; ++s)
+                if (int32_t team = GameState.ContinentalGroupTable(cup, zone)[g][s]; team >= 0)
+                    Teams[static_cast<std::size_t>(team)].Points[kind] = 20 - s;
+}
+
+TEST(ContinentalGroupClosing, RunnersUpPlayAtHomeFirstAndOnlyChosenCountriesClubsGetAFinish) {
+    StartMatchDaySeason(4, 5);
+    RankContinentalGroups(1, 4);
+    GameState.Cup1Round = 4;
+    GameState.Cup1Leg = 1;
+    RoundDay = 0;
+    CompetitionFinishes.clear();
+    UpdateContinentalGroups(4);
+    for (int zone = 1; zone <= 2; ++zone) {
+        const auto &groups = GameState.ContinentalGroupTable(1, zone);
+        const int first = FindFixture(zone, 4, 4);
+        ASSERT_GE(first, 0);
+        static const int pairs[8][2] = {{5, 1}, {1, 5}, {6, 2}, {2, 6}, {7, 3}, {3, 7}, {8, 4}, {4, 8}};
+        for (int t = 0; t < 8; ++t) {
+            const TFixture &leg1 = Fixtures[static_cast<std::size_t>(first + 2 * t)];
+            const TFixture &leg2 = Fixtures[static_cast<std::size_t>(first + 2 * t + 1)];
+            EXPECT_EQ(leg1.HomeTeam, groups[pairs[t][0]][2]) << "zone " << zone << " tie " << t;
+            EXPECT_EQ(leg1.AwayTeam, groups[pairs[t][1]][1]) << "zone " << zone << " tie " << t;
+            EXPECT_EQ(leg2.HomeTeam, leg1.AwayTeam);
+            EXPECT_EQ(leg2.AwayTeam, leg1.HomeTeam);
+        }
+        for (int g = 1; g <= 8; ++g)
+            for (int s = 1; s <= 4; ++s) {
+                const int32_t team = groups[g][s];
+                if (team < 0) continue;
+                EXPECT_EQ(Teams[static_cast<std::size_t>(team)].InContinentalCup1, s <= 2 ? 1 : 0);
+                EXPECT_EQ(Teams[static_cast<std::size_t>(team)].TablePosition[4], s);
+                const bool finish = std::any_of(CompetitionFinishes.begin(), CompetitionFinishes.end(),
+                                                [team](const TCompetitionFinish &f) { return f.Team == team; });
+                EXPECT_EQ(finish, s > 2 && team < GameState.ClubCount) << "team " << team;
+            }
+    }
+    // The knock-out legs move the stage on and the groups are no longer touched.
+    GameState.Cup1Leg = 2;
+    const int32_t winner = GameState.ContinentalGroupTable(1, 1)[1][1];
+    Teams[static_cast<std::size_t>(winner)].TablePosition[4] = 9;
+    UpdateContinentalGroups(4);
+    EXPECT_EQ(Teams[static_cast<std::size_t>(winner)].TablePosition[4], 9);
 }
 }  // namespace
