@@ -1,26 +1,17 @@
 // The screen a new game opens on.
 #include "season/cup_participation.h"
 #include "season/new_game.h"
+#include "season/new_season_start.h"
 #include "state/tables.h"
 
 namespace {
 constexpr int NationalCupKind = 2, LeagueKind = 1;
 // The first league day of the calendar of 10-club divisions.
 constexpr int FirstTenClubLeagueDay = 45;
-
-ScreenRequest MainWindow() {
-    SkipTurnEvents = true;
-    ScreenRequest request;
-    request.Screen = ScreenId::MainWindow;
-    request.Team = GameState.CurrentClub;
-    request.Kind = GameState.CurrentKind;
-    request.Cursor = ScreenCursor::HourglassWhileCreated;
-    return request;
-}
 }  // namespace
 
 ScreenRequest FirstScreenRequest(const WorldBuildHooks &hooks) {
-    if (GameState.CurrentKind != NationalCupKind || HasHumanCountryCupFixtures()) return MainWindow();
+    if (GameState.CurrentKind != NationalCupKind || HasHumanCountryCupFixtures()) return SeasonStartMainWindow();
     if (HasNationalCupFixtures()) {
         // Nobody has a turn today: the computer picks every line-up and the day is played at once.
         RoundSection = 0;
@@ -35,5 +26,5 @@ ScreenRequest FirstScreenRequest(const WorldBuildHooks &hooks) {
     GameState.CupPhase += 1;
     GameState.CurrentKind = LeagueKind;
     GameState.CurrentDay = FirstTenClubLeagueDay;
-    return MainWindow();
+    return SeasonStartMainWindow();
 }

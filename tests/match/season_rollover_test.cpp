@@ -7,6 +7,7 @@
 
 #include "match/stage_transitions.h"
 #include "season/calendar.h"
+#include "season/new_season_start.h"
 #include "season/season_rollover.h"
 #include "state/money.h"
 #include "state/tables.h"
@@ -73,6 +74,47 @@ TEST_P(SeasonRollover, KeepsEveryDivisionFullAndEverySquadCountedAndStartsTheNew
     const int division = Teams[static_cast<std::size_t>(human)].Division;
     const int64_t money[] = {0, 3'000'000, 1'500'000, 1'000'000, 800'000};
     EXPECT_EQ(Teams[static_cast<std::size_t>(human)].Cash, humanCash + UnitsToCurrency(money[division]));
+}
+
+TEST_P(SeasonRollover, TheSummarysContinueDismissesCoachesOutsideTheLeagueAndOpensTheFirstDay) {
+    StartMatchDaySeason(12, GetParam());
+    const int leagueClub = Leagues[0].Composition(1, 1);
+    MakeHumanClub(leagueClub);
+    PlayRestOfSeason();
+    UpdateLeagueStandings();
+    StartNewSeason();
+    // A human club that ends up outside the divisions loses its coach.
+    int outsider = -1;
+    for (int team = 0; team < GameState.ClubCount; ++team)
+        if (Teams[static_cast<std::size_t>(team)].Division == 0) outsider = team;
+    ASSERT_GE(outsider, 0);
+    MakeHumanClub(outsider);
+    const int outsiderCoach = Teams[static_cast<std::size_t>(outsider)].Coach;
+    Coaches[static_cast<std::size_t>(outsiderCoach)].Human = 1;
+    Friendlies.push_back(TFriendly{});
+    int offered = 0, referees = 0, lineups = 0;
+    NewSeasonStartHooks hooks;
+    hooks.OfferFriendlies = [&] { ++offered; };
+    hooks.DrawDayReferees = [&] { ++referees; };
+    hooks.SelectComputerLineups = [&] { ++lineups; };
+
+    const ScreenRequest next = StartFirstDayOfNewSeason(hooks);
+
+    EXPECT_EQ(Teams[static_cast<std::size_t>(outsider)].Human, 0);
+    EXPECT_NE(Teams[static_cast<std::size_t>(outsider)].Coach, outsiderCoach);
+    EXPECT_TRUE(Teams[static_cast<std::size_t>(leagueClub)].Human);
+    EXPECT_TRUE(Friendlies.empty());
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(referees, 1);
+    EXPECT_GT(GameState.CurrentDay, 1);
+    EXPECT_EQ(GameState.CurrentKind, Calendar[GameState.CurrentDay].Kind);
+    if (next.Screen == ScreenId::MainWindow) {
+        EXPECT_TRUE(SkipTurnEvents);
+        EXPECT_EQ(lineups, 0);
+    } else {
+        EXPECT_EQ(next.Screen, ScreenId::RoundScreen);
+        EXPECT_EQ(lineups, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRollover, ::testing::Values(5, 6));
