@@ -94,6 +94,34 @@ void FillNationalGroups(int groups, int kind) {
         }
 }
 
+TEST(NationalGroupClosing, TheWorldTournamentsTablesFollowEveryGroupDayAndItsRoundOf16TheLast) {
+    StartSeasonWorld(2, 2, 3);
+    AddLeagueCountry(29, 1);
+    AddAllNationalTeams();
+    FillNationalGroups(8, 7);
+    const auto team = [](int g, int s) { return GameState.NationalGroups[g][s]; };
+    GameState.NationalPhase = 2;
+    UpdateWorldTournamentGroups();
+    EXPECT_EQ(Teams[static_cast<std::size_t>(team(5, 3))].TablePosition[7], 3);
+    EXPECT_EQ(Teams[static_cast<std::size_t>(team(5, 3))].InNationalTeamTournament, 1) << "not out before the end";
+    GameState.NationalPhase = 4;
+    UpdateWorldTournamentGroups();
+    for (int g = 1; g <= 8; ++g)
+        for (int s = 1; s <= 4; ++s)
+            EXPECT_EQ(Teams[static_cast<std::size_t>(team(g, s))].InNationalTeamTournament, s <= 2 ? 1 : 0);
+    // 1A v 2B, 1C v 2D, 1B v 2A, 1D v 2C, 1E v 2F, 1G v 2H, 1F v 2E, 1H v 2G
+    const int pairs[8][2] = {{1, 2}, {3, 4}, {2, 1}, {4, 3}, {5, 6}, {7, 8}, {6, 5}, {8, 7}};
+    for (int t = 1; t <= 8; ++t) {
+        EXPECT_EQ(NationalKnockout[t].TeamA, team(pairs[t - 1][0], 1)) << "tie " << t;
+        EXPECT_EQ(NationalKnockout[t].TeamB, team(pairs[t - 1][1], 2)) << "tie " << t;
+    }
+    // Past the groups nothing is sorted again.
+    GameState.NationalPhase = 5;
+    Teams[static_cast<std::size_t>(team(1, 1))].TablePosition[7] = 9;
+    UpdateWorldTournamentGroups();
+    EXPECT_EQ(Teams[static_cast<std::size_t>(team(1, 1))].TablePosition[7], 9);
+}
+
 TEST(NationalGroupClosing, TheTwoBestThirdsOfThreeGroupsTakeTheFourthGroupsPlaces) {
     StartSeasonWorld(2, 2, 3);
     AddLeagueCountry(29, 1);
