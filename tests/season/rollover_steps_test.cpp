@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "season/season_rollover.h"
+#include "state/money.h"
 #include "state/random.h"
 #include "state/tables.h"
 #include "support/club_world.h"
@@ -55,6 +57,39 @@ TEST(VeteranRetirement, RetiresAboveTheThresholdOfTheNewAgeAtComputerClubsOnly) 
             EXPECT_LT(youth.Age, 36) << c.what;
         }
         EXPECT_EQ(PlayerAt(veteran).ForSale, c.human ? 1 : 0) << c.what;
+    }
+}
+}  // namespace
+
+namespace {
+TEST(DivisionMoney, HumanClubsAreAddedTheirDivisionsMoneyAndComputerClubsStartAfresh) {
+    struct Case {
+        int division;
+        bool human;
+        int64_t cashAfter;  // in whole units, from 1,000 and with every draw at its highest
+        int32_t statement;
+    } cases[] = {
+        {1, true, 3'001'000, 3'000'000}, {2, true, 1'501'000, 1'500'000}, {3, true, 1'001'000, 1'000'000},
+        {4, true, 801'000, 800'000},     {0, true, 1'000, 0},             {1, false, 10'999'999, 0},
+        {2, false, 5'999'999, 0},        {3, false, 2'999'999, 0},        {4, false, 999'999, 0},
+        {0, false, 399'999, 0},
+    };
+    BuildClubWorld(static_cast<int>(std::size(cases)));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        TTeam &club = Club(static_cast<int>(k));
+        club.Division = cases[k].division;
+        club.Cash = UnitsToCurrency(1'000);
+        if (cases[k].human) MakeHuman(static_cast<int>(k));
+    }
+    {
+        RandomSourceGuard highest(1'000'000);
+        PayDivisionMoney();
+    }
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case &c = cases[k];
+        EXPECT_EQ(Club(static_cast<int>(k)).Cash, UnitsToCurrency(c.cashAfter))
+            << "division " << c.division << (c.human ? " human" : " computer");
+        EXPECT_EQ(Finances[k].DivisionMoney, c.statement) << "division " << c.division;
     }
 }
 }  // namespace
