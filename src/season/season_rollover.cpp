@@ -55,6 +55,7 @@ void RenewPlayers(DateValue lastDayOfSeason) {
         for (int kind = 1; kind <= 9; ++kind) p.YellowCards[kind] = p.SuspensionGames[kind] = 0;
         p.Energy = 100;
         p.MarketValue = ComputeMarketValue(static_cast<int32_t>(i));
+        if (p.Team >= ClubsInPlay()) continue;  // a national team pays no wages
         if (!AtHumanClub(p) || p.ContractEnd < lastDayOfSeason) p.Salary = ComputeSalaryDemand(static_cast<int32_t>(i));
     }
 }
