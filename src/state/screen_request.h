@@ -27,7 +27,10 @@ enum class ScreenId : int32_t {
     NationalTeamWindow,  // TForm75, a national-team coach's turn (Team: the national team)
     Lineup,              // TForm87 (Team: the side being set; LineupNationalMode tells the mode)
     InMatch,             // TForm88 (Slot and Side: the match and the side shown first)
+    // The day cycle.
     Results,             // TForm67, the day's results after the round
+    SeasonSummary,       // TForm26, the season just ended (its rollover runs as it opens)
+    Auction,             // TForm23, players offered at auction to a short squad (AuctionsLeft, AuctionPlayer)
     // The team editor.
     TeamEditorLoad,     // TForm2, the team editor's loading screen
     TeamEditor,         // TForm3, the team editor's main screen
