@@ -67,3 +67,13 @@ const PictureList &StarPictures() {
     }();
     return stars;
 }
+
+const PictureList &EventIcons() {
+    static PictureList icons = [] {
+        PictureList list;
+        for (const char *name : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"})
+            list.Add(QPixmap(QString(":/icons/%1.png").arg(name)), name);
+        return list;
+    }();
+    return icons;
+}

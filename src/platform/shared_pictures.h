@@ -12,3 +12,5 @@ const PictureList &StateFlags();
 const PictureList &TickPictures();
 // Picture 0 nothing, picture 1 the star mark of a star player (the players' lists of the dialogs).
 const PictureList &StarPictures();
+// The match events' icons under their names ("i_gol", "i_ca", "i_ct", "i_sub" ...), for markup.
+const PictureList &EventIcons();

@@ -43,6 +43,7 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
         cases[screen] = {.Screen = screen};
     cases[ScreenId::EditorCrestPicker] = {.Screen = ScreenId::EditorCrestPicker, .Kind = CrestForNewClub};
     cases[ScreenId::EditorNationalTeam] = {.Screen = ScreenId::EditorNationalTeam, .Kind = 0};
+    cases[ScreenId::Results] = {.Screen = ScreenId::Results};
     return cases;
 }
 

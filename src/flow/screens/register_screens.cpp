@@ -3,6 +3,7 @@
 #include "flow/screens/about_box.h"
 #include "flow/screens/load_screen.h"
 #include "flow/screens/options_screen.h"
+#include "flow/screens/results_screen.h"
 #include "flow/screens/overwrite_dialog.h"
 #include "flow/screens/save_name_dialog.h"
 #include "flow/screens/start_menu.h"
@@ -15,4 +16,5 @@ void RegisterFlowScreens() {
     RegisterScreen({ScreenId::SaveName, "TForm40", ScreenMode::Modal, BuildForm<TForm40>});
     RegisterScreen({ScreenId::OverwriteQuestion, "TForm41", ScreenMode::Modal, BuildForm<TForm41>});
     RegisterScreen({ScreenId::About, "TForm45", ScreenMode::Modal, BuildForm<TForm45>});
+    RegisterScreen({ScreenId::Results, "TForm67", ScreenMode::Modeless, BuildForm<TForm67>});
 }

@@ -21,6 +21,7 @@
 #include "platform/html_label.h"
 #include "platform/message_box_form.h"
 #include "platform/picture_list.h"
+#include "platform/shared_pictures.h"
 #include "platform/pitch_panel.h"
 #include "platform/screen_cursors.h"
 #include "platform/text_width.h"
@@ -47,16 +48,6 @@ const TextWidth &NameWidth() {
 }
 QString Digits(int64_t n) { return QString::number(n); }
 QString Gilded(const QString &text) { return "<SHAD><FONT color=\"" + QString(Gold) + "\">" + text + "</font></shad>"; }
-
-const PictureList &EventIcons() {
-    static PictureList icons = [] {
-        PictureList list;
-        for (const char *name : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"})
-            list.Add(QPixmap(QString(":/icons/%1.png").arg(name)), name);
-        return list;
-    }();
-    return icons;
-}
 
 HtmlLabel *AddHtml(QWidget *parent, const QString &name, const QRect &geometry, int points, bool bold = false) {
     auto *label = new HtmlLabel(parent);
