@@ -44,6 +44,7 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::EditorCrestPicker] = {.Screen = ScreenId::EditorCrestPicker, .Kind = CrestForNewClub};
     cases[ScreenId::EditorNationalTeam] = {.Screen = ScreenId::EditorNationalTeam, .Kind = 0};
     cases[ScreenId::Results] = {.Screen = ScreenId::Results};
+    cases[ScreenId::SeasonSummary] = {.Screen = ScreenId::SeasonSummary};
     return cases;
 }
 

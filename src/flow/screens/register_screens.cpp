@@ -6,6 +6,7 @@
 #include "flow/screens/results_screen.h"
 #include "flow/screens/overwrite_dialog.h"
 #include "flow/screens/save_name_dialog.h"
+#include "flow/screens/season_summary_screen.h"
 #include "flow/screens/start_menu.h"
 #include "platform/screen_registry.h"
 
@@ -17,4 +18,5 @@ void RegisterFlowScreens() {
     RegisterScreen({ScreenId::OverwriteQuestion, "TForm41", ScreenMode::Modal, BuildForm<TForm41>});
     RegisterScreen({ScreenId::About, "TForm45", ScreenMode::Modal, BuildForm<TForm45>});
     RegisterScreen({ScreenId::Results, "TForm67", ScreenMode::Modeless, BuildForm<TForm67>});
+    RegisterScreen({ScreenId::SeasonSummary, "TForm26", ScreenMode::Modeless, BuildForm<TForm26>});
 }
