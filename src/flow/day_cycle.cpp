@@ -212,7 +212,7 @@ ScreenRequest ContinueAfterDay() {
     ClearRoundData();
     DrawReferees();
     if (!GameState.NationalTournamentStarted && IsNationalTeamKind(nextKind)) {
-        CallUpComputerSquads();
+        CallUpComputerSquads(nextKind);
         for (TPlayer &player : Players) player.Energy = 100;
     }
     if (!GameState.MidSeasonValuesDone && GameState.LeagueRound == 1 && GameState.LeagueTurn == 2) {

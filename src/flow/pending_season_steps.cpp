@@ -9,7 +9,7 @@ void UpdateContinentalGroups(int) {}
 
 void UpdateNationalGroups(int) {}
 
-void CallUpComputerSquads() { GameState.NationalTournamentStarted = 1; }
+void CallUpComputerSquads(int) { GameState.NationalTournamentStarted = 1; }
 
 void StartNewSeason() {
     GameState.MidSeasonValuesDone = 0;

@@ -8,6 +8,6 @@ void UpdateContinentalGroups(int kind);
 // After a national-team day (kind 8 or 9): the groups' move into the knock-out rounds.
 void UpdateNationalGroups(int kind);
 // The first day of a national-team tournament: the computer's call-ups; marks the tournament started.
-void CallUpComputerSquads();
+void CallUpComputerSquads(int kind);
 // The season rollover: the next season's counters, calendar and competitions.
 void StartNewSeason();
