@@ -34,7 +34,19 @@ struct RoutingCase {
     bool HumanClub;
     ScreenId Screen;
     int RoundSection;  // -1: not looked at
+    bool HumanNationalTeam = false;
 };
+
+// A national team of the tournament gets a human coach; returns it.
+int MakeHumanNationalTeam() {
+    for (int team = GameState.ClubCount + GameState.ForeignClubCount; team < static_cast<int>(Teams.size()); ++team)
+        if (Teams[static_cast<std::size_t>(team)].InNationalTeamTournament) {
+            GameState.NationalHumanCount = 1;
+            GameState.HumanNationalTeams[1] = team;
+            return team;
+        }
+    return -1;
+}
 
 TEST(DayCycle, EachKindOfNextDayOpensItsScreen) {
     const RoutingCase cases[] = {
@@ -44,6 +56,7 @@ TEST(DayCycle, EachKindOfNextDayOpensItsScreen) {
         {"continental 2 without humans", 6, false, ScreenId::RoundScreen, 1},
         {"national cup without humans", 2, false, ScreenId::RoundScreen, 0},
         {"world tournament without human national teams", 7, true, ScreenId::RoundScreen, 0},
+        {"world tournament with a human national team", 7, false, ScreenId::NationalTeamWindow, -1, true},
     };
     for (const RoutingCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -53,10 +66,16 @@ TEST(DayCycle, EachKindOfNextDayOpensItsScreen) {
             MakeHumanClub(club);
             SetSquadSize(club, 25);
         }
+        const int nationalTeam = c.HumanNationalTeam ? MakeHumanNationalTeam() : -1;
         const int day = FirstDayOfKind(c.NextKind);
         ASSERT_GT(day, 0);
         StandBefore(day, 2);
         const ScreenRequest next = ContinueAfterDay();
+        if (c.HumanNationalTeam) {
+            ASSERT_GE(nationalTeam, 0);
+            EXPECT_EQ(next.Team, nationalTeam);
+            EXPECT_EQ(GameState.CallUpChecked, 1) << "the call-ups are asked once per tournament";
+        }
         EXPECT_EQ(next.Screen, c.Screen);
         EXPECT_EQ(GameState.CurrentDay, day);
         EXPECT_EQ(GameState.CurrentKind, c.NextKind);
@@ -154,5 +173,31 @@ TEST(DayCycle, AHeadlessSeasonRunsThroughTheDayCycle) {
     next = StartSeasonFirstDay();
     EXPECT_NE(next.Screen, ScreenId::None);
     EXPECT_GT(GameState.CurrentDay, 1);
+}
+
+// Three seasons in a row, each day played at once and ended by Continue: every season reaches its
+// summary and the next one starts on a day with play.
+TEST(DayCycle, SeasonsFollowOneAnotherThroughTheDayCycle) {
+    StartMatchDaySeason(15);
+    GameState.CurrentKind = 0;
+    ScreenRequest next = ContinueAfterDay();
+    const int first = GameState.Season;
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(GameState.Season);
+        int days = 0;
+        while (next.Screen != ScreenId::SeasonSummary && days <= CalendarDays) {
+            ASSERT_EQ(next.Screen, ScreenId::RoundScreen) << "nobody human plays";
+            BuildTodaysComputerLineups();
+            PlayMatchDayAtOnce();
+            next = ContinueAfterDay();
+            ++days;
+        }
+        ASSERT_EQ(next.Screen, ScreenId::SeasonSummary);
+        EXPECT_GT(days, 20);
+        StartNewSeason();
+        next = StartSeasonFirstDay();
+        EXPECT_GT(Calendar[GameState.CurrentDay].Kind, -1);
+    }
+    EXPECT_EQ(GameState.Season, first + 3);
 }
 }  // namespace
