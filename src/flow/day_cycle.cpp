@@ -9,13 +9,14 @@
 #include "club/player_value.h"
 #include "club/sacking.h"
 #include "club/squad_rules.h"
-#include "flow/pending_season_steps.h"
 #include "match/ai_lineups.h"
 #include "match/referee_draw.h"
+#include "match/stage_transitions.h"
 #include "season/calendar.h"
 #include "season/club_world_draw.h"
 #include "season/cup_participation.h"
 #include "season/friendlies.h"
+#include "season/national_call_up.h"
 #include "state/competition_registry.h"
 #include "state/money.h"
 #include "state/random.h"
@@ -28,9 +29,6 @@ constexpr int FriendlyKind = 0, LeagueKind = 1, CupKind = 2, ContinentalKind1 = 
 constexpr int HomeStatesCountry = 29;
 // A human club with fewer players may find players offered at auction.
 constexpr int FullSquad = 25;
-// The first league day of the calendar of 10-club divisions, where a season whose cups cannot start
-// opens.
-constexpr int FirstTenClubLeagueDay = 45;
 
 bool IsNationalTeamKind(int kind) { return kind >= 7 && kind <= 9; }
 
@@ -226,49 +224,4 @@ ScreenRequest ContinueAfterDay() {
         MakeComputerTransfers();
     }
     return RouteNextScreen(humanPlays);
-}
-
-ScreenRequest StartSeasonFirstDay() {
-    for (int club = 0; club < GameState.ClubCount && club < static_cast<int>(Teams.size()); ++club) {
-        const TTeam &team = Teams[static_cast<std::size_t>(club)];
-        if (team.Human && team.Division == 0) DismissHumanCoach(club);
-    }
-    GameState.CurrentDay = 1;
-    Friendlies.clear();
-    ArchivedEvents.clear();
-    if (GameState.HumanCount > 0) {
-        if (CareerPort().WantFriendlies())
-            for (int k = 1; k <= GameState.HumanCount && k <= 6; ++k) {
-                GameState.CurrentClub = GameState.HumanTeams[k];
-                CareerPort().PlanFriendlies(GameState.CurrentClub);
-            }
-    }
-    AdvanceToNextMatchDay();
-    const int kind = Calendar[GameState.CurrentDay].Kind;
-    GameState.CurrentKind = kind;
-    ReturnExpiredLoans(Calendar[GameState.CurrentDay].Date);
-    bool humanPlays = false;
-    switch (kind) {
-    case FriendlyKind: humanPlays = true; break;
-    case LeagueKind: humanPlays = HasHumanClubs(); break;
-    case CupKind: humanPlays = HasHumanCountryCupFixtures(); break;
-    case ContinentalKind1: humanPlays = HasHumanClubInContinentalCup1(); break;
-    case ContinentalKind2: humanPlays = HasHumanClubInContinentalCup2(); break;
-    case 7: humanPlays = HasHumanNationalTeamInTournament(); break;
-    default: break;
-    }
-    DrawReferees();
-    // Every entry into the main window at a new season starts without the turn's events.
-    if (humanPlays) {
-        SkipTurnEvents = true;
-        return MainWindow();
-    }
-    if (kind == CupKind && !HasNationalCupFixtures()) {
-        GameState.CupPhase += 1;
-        GameState.CurrentKind = LeagueKind;
-        GameState.CurrentDay = FirstTenClubLeagueDay;
-        SkipTurnEvents = true;
-        return MainWindow();
-    }
-    return OpenRoundScreen();
 }

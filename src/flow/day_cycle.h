@@ -1,7 +1,7 @@
 #pragma once
 // The day cycle between two days with play: what Continue does on the results screen (the calendar
-// moves on, the stages of the day just played move on, the between-round work runs) and on the
-// season summary (the new season's first day), each answered with the screen that opens next.
+// moves on, the stages of the day just played move on, the between-round work runs), answered with
+// the screen that opens next. The season summary's Continue is flow/new_season_first_day.h.
 // Questions to the coaches (job offers, call-ups, friendlies, dismissals) go through the career
 // port, so a headless season runs through here with the automatic answers.
 #include <cstdint>
@@ -13,10 +13,6 @@
 // round screen (nobody human plays: the computer's line-ups are built), or the season summary
 // when the season has no day with play left (its season-end job offers made first).
 ScreenRequest ContinueAfterDay();
-
-// Continue on the season summary, the rollover done: coaches of human clubs left without a division
-// lose them, the friendlies are offered, and the new season's first day with play opens.
-ScreenRequest StartSeasonFirstDay();
 
 // Computer-club transfers after a league round: G of any country and H of the home country whose
 // clubs carry states, by league format and the new current day (r and r2 are the two draws 0..2).

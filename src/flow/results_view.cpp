@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/match_events.h"
+#include "match/stage_transitions.h"
 #include "state/codepage.h"
 #include "state/crest_paths.h"
 #include "state/fixed_tables.h"
@@ -123,6 +124,11 @@ std::vector<LineupLine> Lineup(int report, int team) {
     return lines;
 }
 }  // namespace
+
+void SettleTablesOfTheDay() {
+    if (GameState.CurrentKind == 1) UpdateLeagueStandings();
+    if (GameState.CurrentKind == 7) UpdateWorldTournamentGroups();
+}
 
 int32_t DefaultResultsSection() {
     const int kind = GameState.CurrentKind;

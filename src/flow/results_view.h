@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// As the screen opens: the league tables after a league day, the world tournament's groups after
+// one of its days (the other group stages move on with Continue).
+void SettleTablesOfTheDay();
+
 // The section listed when the screen opens: on league and cup days the first league with a human
 // club or followed by the user, else 0; on continental days zone 1; otherwise 0.
 int32_t DefaultResultsSection();

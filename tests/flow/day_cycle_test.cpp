@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/day_cycle.h"
-#include "flow/pending_season_steps.h"
+#include "flow/new_season_first_day.h"
 #include "match/match_day.h"
+#include "season/season_rollover.h"
 #include "state/random.h"
 #include "state/tables.h"
 #include "support/match_day_world.h"
@@ -170,7 +171,7 @@ TEST(DayCycle, AHeadlessSeasonRunsThroughTheDayCycle) {
     const int season = GameState.Season;
     StartNewSeason();
     EXPECT_EQ(GameState.Season, season + 1);
-    next = StartSeasonFirstDay();
+    next = OpenFirstDayOfNewSeason();
     EXPECT_NE(next.Screen, ScreenId::None);
     EXPECT_GT(GameState.CurrentDay, 1);
 }
@@ -195,7 +196,7 @@ TEST(DayCycle, SeasonsFollowOneAnotherThroughTheDayCycle) {
         ASSERT_EQ(next.Screen, ScreenId::SeasonSummary);
         EXPECT_GT(days, 20);
         StartNewSeason();
-        next = StartSeasonFirstDay();
+        next = OpenFirstDayOfNewSeason();
         EXPECT_GT(Calendar[GameState.CurrentDay].Kind, -1);
     }
     EXPECT_EQ(GameState.Season, first + 3);

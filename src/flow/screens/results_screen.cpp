@@ -67,6 +67,7 @@ TForm67::TForm67(QWidget *parent) : GameForm(parent) {
     SetKeyPreview(true);
     SetEnterAction([this] { bt3Click(); });
     const int kind = GameState.CurrentKind;
+    SettleTablesOfTheDay();
     section_ = DefaultResultsSection();
 
     combopais = AddComboBox<QComboBox>(this, "combopais", {24, 8, 250, 22});

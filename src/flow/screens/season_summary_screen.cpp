@@ -2,14 +2,14 @@
 
 #include <QComboBox>
 
-#include "flow/day_cycle.h"
-#include "flow/pending_season_steps.h"
+#include "flow/new_season_first_day.h"
 #include "flow/season_summary_view.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
+#include "season/season_rollover.h"
 #include "state/tables.h"
 
 namespace {
@@ -95,7 +95,7 @@ void TForm26::FillNationalSummary(int league) { Fill(gridc, "", NationalSummary(
 void TForm26::bt3Click() {
     if (continued_) return;
     continued_ = true;
-    const ScreenRequest next = StartSeasonFirstDay();
+    const ScreenRequest next = OpenFirstDayOfNewSeason();
     QWidget *owner = parentWidget();
     close();
     OpenScreen(next, owner);

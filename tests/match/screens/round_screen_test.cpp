@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/results_view.h"
 #include "match/match_day.h"
 #include "match/referee_draw.h"
 #include "match/screens/in_match_screen.h"
@@ -173,6 +174,8 @@ private:
 GameSnapshot DayPlayedAtOnce() {
     const GameSnapshot before = GameSnapshot::Take();
     PlayMatchDayAtOnce();
+    // The results screen that the round screen opens at the end settles the day's tables.
+    if (FindScreenEntry(ScreenId::Results)) SettleTablesOfTheDay();
     GameSnapshot atOnce = GameSnapshot::Take();
     before.Restore();
     return atOnce;
