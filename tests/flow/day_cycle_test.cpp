@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/day_cycle.h"
+#include "flow/results_view.h"
 #include "flow/new_season_first_day.h"
 #include "match/match_day.h"
 #include "season/season_rollover.h"
@@ -163,6 +164,7 @@ TEST(DayCycle, AHeadlessSeasonRunsThroughTheDayCycle) {
     while (next.Screen != ScreenId::SeasonSummary && days < CalendarDays) {
         BuildTodaysComputerLineups();
         PlayMatchDayAtOnce();
+        SettleTablesOfTheDay();  // as the results screen opens
         next = ContinueAfterDay();
         ++days;
     }
@@ -190,6 +192,8 @@ TEST(DayCycle, SeasonsFollowOneAnotherThroughTheDayCycle) {
             ASSERT_EQ(next.Screen, ScreenId::RoundScreen) << "nobody human plays";
             BuildTodaysComputerLineups();
             PlayMatchDayAtOnce();
+            SettleTablesOfTheDay();
+        SettleTablesOfTheDay();  // as the results screen opens
             next = ContinueAfterDay();
             ++days;
         }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "flow/day_cycle.h"
+#include "flow/results_view.h"
 #include "flow/screens/results_screen.h"
 #include "flow/screens/season_summary_screen.h"
 #include "match/match_day.h"
@@ -41,6 +42,7 @@ TEST_F(SeasonSummaryScreenTest, TheLastDaysContinueOpensTheSummaryAndItsContinue
     for (int days = 0; days < CalendarDays; ++days) {
         BuildTodaysComputerLineups();
         PlayMatchDayAtOnce();
+        SettleTablesOfTheDay();  // as the results screen opens
         int after = GameState.CurrentDay + 1;
         while (after <= CalendarDays && Calendar[after].Kind <= 0) ++after;
         if (after > CalendarDays) break;
