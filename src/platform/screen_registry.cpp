@@ -88,3 +88,10 @@ ScreenOutcome OpenScreen(const ScreenRequest &request, QWidget *parent) {
     outcome.Text = owned->OutcomeText();
     return outcome;
 }
+
+void HandOverScreen(GameForm &from, const ScreenRequest &next) {
+    QWidget *owner = from.parentWidget();
+    if (FindScreenEntry(next.Screen)) OpenScreen(next, owner);
+    else if (owner) owner->window()->show();
+    from.close();
+}

@@ -52,3 +52,8 @@ GameForm *CreateScreen(const ScreenRequest &request, QWidget *parent);
 // Opens a request: a modal screen runs and is freed before this returns, a modeless one is shown
 // and stays. An unregistered screen opens nothing.
 ScreenOutcome OpenScreen(const ScreenRequest &request, QWidget *parent = nullptr);
+// Hands the game over from one screen to the next: the next screen opens first, over the same
+// owner, so that the game never stands without a window (the program would end), then `from`
+// closes. While the next screen is still to come (not registered), the owner's window (the start
+// menu) comes back instead, with the game kept in the tables.
+void HandOverScreen(GameForm &from, const ScreenRequest &next);

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 
+#include "flow/screens/start_menu.h"
 #include "platform/game_form.h"
 #include "platform/gradient_button.h"
 #include "platform/screen_metrics.h"
@@ -134,5 +136,27 @@ TEST_F(EveryScreenTest, OpeningRunsModalScreensAndHandsBackTheirAnswer) {
     EXPECT_EQ(OpenScreen({.Screen = ScreenId::About}).Result, QDialog::Rejected);  // beyond the script
     EXPECT_EQ(OpenScreen({.Screen = ScreenId::None}).Result, QDialog::Rejected);   // nothing registered
     EXPECT_EQ(script.seen, QStringList({"TForm41", "TForm45"}));
+}
+// The round screen, the results screen and the season summary hand the game on this way: the next
+// screen opens over the same owner before the old one closes, and while the next one is still to
+// come the owner (the start menu) comes back, so the program never ends for want of a window.
+TEST_F(EveryScreenTest, AHandOverOpensTheNextScreenOverTheSameOwnerOrGivesTheOwnerBack) {
+    QWidget owner;
+    QPointer<GameForm> from = CreateScreen({.Screen = ScreenId::About}, &owner);
+    from->show();
+    HandOverScreen(*from, {.Screen = ScreenId::None});  // a screen still to come
+    EXPECT_TRUE(owner.isVisible());
+    EXPECT_FALSE(from->isVisible());
+
+    owner.hide();
+    from = CreateScreen({.Screen = ScreenId::About}, &owner);
+    from->show();
+    HandOverScreen(*from, {.Screen = ScreenId::StartMenu});
+    EXPECT_FALSE(owner.isVisible());
+    EXPECT_FALSE(from->isVisible());
+    TForm1 *next = owner.findChild<TForm1 *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isVisible());
+    next->close();
 }
 }  // namespace

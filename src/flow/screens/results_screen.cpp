@@ -232,8 +232,5 @@ void TForm67::bt3Click() {
     // Enter and a click in the same moment must not end two days.
     if (continued_) return;
     continued_ = true;
-    const ScreenRequest next = ContinueAfterDay();
-    QWidget *owner = parentWidget();
-    close();
-    OpenScreen(next, owner);
+    HandOverScreen(*this, ContinueAfterDay());
 }

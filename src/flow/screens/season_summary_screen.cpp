@@ -95,8 +95,5 @@ void TForm26::FillNationalSummary(int league) { Fill(gridc, "", NationalSummary(
 void TForm26::bt3Click() {
     if (continued_) return;
     continued_ = true;
-    const ScreenRequest next = OpenFirstDayOfNewSeason();
-    QWidget *owner = parentWidget();
-    close();
-    OpenScreen(next, owner);
+    HandOverScreen(*this, OpenFirstDayOfNewSeason());
 }

@@ -405,11 +405,7 @@ void TForm46::LeaveRoundScreen() {
     if (left_) return;
     left_ = true;
     MatchClock->Stop();
-    // The next screen first, so that the game never stands without a window. Until the results
-    // screen exists, the window that opened the round (the start menu) comes back instead.
-    if (FindScreenEntry(ScreenId::Results)) OpenScreen({.Screen = ScreenId::Results});
-    else if (parentWidget()) parentWidget()->window()->show();
-    close();
+    HandOverScreen(*this, {.Screen = ScreenId::Results});
 }
 
 bool TForm46::Busy() const {

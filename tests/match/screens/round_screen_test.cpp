@@ -109,10 +109,10 @@ protected:
     }
 
     // Opens the round screen on the readied day, as the last line-up screen does.
-    void Open(QWidget *owner = nullptr) {
+    void Open() {
         DressClubs();
         ASSERT_TRUE(FindScreenEntry(ScreenId::RoundScreen));
-        screen = qobject_cast<TForm46 *>(CreateScreen({.Screen = ScreenId::RoundScreen}, owner));
+        screen = qobject_cast<TForm46 *>(CreateScreen({.Screen = ScreenId::RoundScreen}, nullptr));
         ASSERT_TRUE(screen);
         screen->SetFreeOnClose(true);
         screen->show();
@@ -285,23 +285,6 @@ TEST_F(RoundScreenTest, ACupDayWithAHumanSidePlaysToTheEndAsTheDayPlayedAtOnce) 
     PlayToTheEnd();
     EXPECT_EQ(GameSnapshot::Take().Differences(atOnce), std::vector<std::string>{});
     for (int played : PlayedFixturesOn(day, 2)) EXPECT_EQ(played, 1);
-}
-
-// A new game whose first day is a cup day opens the round screen over the hidden start menu; while
-// the results screen is still to come, the start menu comes back at the end of the day, so the game
-// never stands without a window (which would end the program).
-TEST_F(RoundScreenTest, WithoutAResultsScreenTheWindowThatOpenedTheRoundComesBack) {
-    if (FindScreenEntry(ScreenId::Results)) GTEST_SKIP() << "the results screen takes over";
-    StartMatchDaySeason(23);
-    MakeHumanClub(ClubsOfCountry(97).front());
-    Leagues[1].HasHumanClub = 1;
-    ASSERT_GT(ReadyDayOfKind(2), 0);
-    QWidget startMenu;
-    ScopedModalHook hook(Answers());
-    Open(&startMenu);
-    ASSERT_FALSE(startMenu.isVisible());
-    PlayToTheEnd();
-    EXPECT_TRUE(startMenu.isVisible());
 }
 
 TEST_F(RoundScreenTest, TheSpeedKeysSetTheCoachsSpeedAndEscOrAltF4LeaveTheScreenOpen) {
