@@ -105,7 +105,10 @@ void TForm73::image1MouseDown() {
     ScreenRequest request{.Screen = ScreenId::EditorCrestPicker, .Team = country_,
                           .Kind = editing_ ? CrestForNationalEdit : CrestForNewNationalTeam};
     ScreenOutcome picked = OpenScreen(request, this);
-    if (picked.Result == QDialog::Accepted) ShowCrest(picked.Text);
+    if (picked.Result != QDialog::Accepted) return;
+    // An edited team's crest is stored by the picker; a new team's goes with the team when it is added.
+    if (!editing_) newTeamCrest_ = picked.Text;
+    ShowCrest(picked.Text);
 }
 
 void TForm73::BitBtn1Click() {
@@ -115,6 +118,7 @@ void TForm73::BitBtn1Click() {
     fields.Level = ComboBox1->currentIndex() + 1;
     fields.BackColour = FromQColor(Shape1->Colour());
     fields.TextColour = FromQColor(Shape2->Colour());
+    fields.CrestName = newTeamCrest_;
     EditorResult result = editing_ ? EditNationalTeam(TheEditorTables(), country_, fields)
                                    : AddNationalTeam(TheEditorTables(), fields);
     if (!result.Done) {

@@ -44,4 +44,5 @@ private:
     bool editing_;
     int32_t country_;
     int32_t added_ = -1;
+    std::string newTeamCrest_;  // the crest picked for a team still to be added
 };

@@ -554,6 +554,8 @@ TEST_F(EditorScreensTest, TheClubAndNationalDialogsCreateAndChangeTeamsWithTheir
     Click(editor->xbt2);
     Shoot(editor, "editor_national_teams");
     const int32_t added = 154;
+    // A crest picked while the team is being added goes into its file with it.
+    fs::copy_file(GameTeams() / "escudos" / "nullescudo.gif", teams / "selecoes" / "quinas.gif");
     DialogScript national;
     national.Then([&](QDialog &dialog) {
         auto *team = qobject_cast<TForm73 *>(&dialog);
@@ -566,13 +568,24 @@ TEST_F(EditorScreensTest, TheClubAndNationalDialogsCreateAndChangeTeamsWithTheir
         EXPECT_TRUE(team->isVisible());
         ChooseWithKeys(team->combo1, added);
         ChooseWithKeys(team->ComboBox1, 19);
+        QTest::mouseClick(team->image1, Qt::LeftButton);
         Shoot(team, "editor_national_team");
         Click(team->BitBtn1);
         return team->result();
     });
     national.ThenButton(MessageButton::Ok);
+    national.Then([&](QDialog &dialog) {
+        auto *picker = qobject_cast<Tform43 *>(&dialog);
+        EXPECT_NE(picker, nullptr);
+        if (!picker) return int(QDialog::Rejected);
+        picker->show();
+        QTest::mouseClick(picker->list1->viewport(), Qt::LeftButton, {},
+                          picker->list1->visualItemRect(picker->list1->item(0)).center());
+        Click(picker->BitBtn1);
+        return picker->result();
+    });
     Click(editor->TntBitBtn1);
-    ASSERT_EQ(national.seen.size(), 2);
+    ASSERT_EQ(national.seen.size(), 3);
     EXPECT_EQ(national.seen[0], "TForm73");
     EXPECT_EQ(editor->gridselecoes->RowCount(), 3);
     EXPECT_EQ(editor->View().Country, added);
@@ -582,9 +595,9 @@ TEST_F(EditorScreensTest, TheClubAndNationalDialogsCreateAndChangeTeamsWithTheir
     EXPECT_EQ(written.record.CoachName.view(), "Rui Anselmo");
     EXPECT_EQ(written.record.Level, 20);
     EXPECT_EQ(written.record.PlayerCount, 0);
+    EXPECT_EQ(written.record.CrestName.view(), "quinas");
 
     // The team shown, edited: its country fixed, a crest picked from teams/selecoes/ stored at once.
-    fs::copy_file(GameTeams() / "escudos" / "nullescudo.gif", teams / "selecoes" / "quinas.gif");
     DialogScript change;
     change.Then([&](QDialog &dialog) {
         auto *team = qobject_cast<TForm73 *>(&dialog);
