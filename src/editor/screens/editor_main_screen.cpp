@@ -642,7 +642,9 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (watched != Grid1->viewport()) return GameForm::eventFilter(watched, event);
-    auto *mouse = static_cast<QMouseEvent *>(event);
+    // The viewport sees every kind of event; only the mouse's drive the drag.
+    auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse) return GameForm::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         pressed_ = mouse->button() == Qt::LeftButton;

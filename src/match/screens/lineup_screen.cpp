@@ -371,7 +371,9 @@ void TForm87::FormationChosen(int index) {
 }
 
 bool TForm87::SquadDragEvent(QEvent *event) {
-    auto *mouse = static_cast<QMouseEvent *>(event);
+    // The viewport sees every kind of event; only the mouse's drive the drag.
+    auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() != Qt::LeftButton) return false;
