@@ -44,7 +44,8 @@ enum class ScreenId : int32_t {
 };
 
 // What the team editor's crest picker is opened for (its request's Kind): a crest for the club or the
-// national team being added (only shown in its dialog), or for the one shown (stored and written).
+// national team being added (kept by its dialog and written with the new team), or for the one shown
+// (stored and written at once).
 enum CrestPickerMode : int32_t { CrestForNewClub, CrestForClubEdit, CrestForNewNationalTeam, CrestForNationalEdit };
 
 // The mouse cursor while a screen opens: the hourglass while it is being built, or until it closes.
