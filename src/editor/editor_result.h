@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "club/command_result.h"
+#include "state/language.h"
 
 enum class EditorFault {
     None,
@@ -36,6 +37,8 @@ struct EditorResult {
     int32_t Slot = -1;        // the slot filled, changed or freed
 
     CommandResult Command() const { return {Done, Text}; }
+    // What the screen shows for this result: the language text, else the fixed message; empty for none.
+    std::u16string ShownText() const { return Text ? GetLanguageText(Text) : Message; }
     static EditorResult Carried() {
         EditorResult result;
         result.Done = true;

@@ -57,7 +57,7 @@ ColourShape *ShapeBox(QWidget *parent, const QString &name, int top, int text, c
 }
 
 void ShowRefusal(const EditorResult &result, QWidget *owner) {
-    QString text = result.Text ? LanguageString(result.Text) : QString::fromStdU16String(result.Message);
+    QString text = QString::fromStdU16String(result.ShownText());
     if (!text.isEmpty()) ShowMessageBox(text, MessageIcon::Error, owner);
 }
 

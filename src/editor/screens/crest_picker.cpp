@@ -77,7 +77,7 @@ void Tform43::BitBtn1Click() {
         result = SetNationalCrest(TheEditorTables(), team_, picked_);
     }
     if (!result.Done) {
-        QString text = result.Text ? LanguageString(result.Text) : QString::fromStdU16String(result.Message);
+        QString text = QString::fromStdU16String(result.ShownText());
         if (!text.isEmpty()) ShowMessageBox(text, MessageIcon::Error, this);
         return;
     }

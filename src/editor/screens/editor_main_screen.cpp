@@ -454,7 +454,7 @@ void TForm3::UpdateButtons() {
 
 bool TForm3::Report(const EditorResult &result) {
     if (result.Done) return true;
-    QString text = result.Text ? LanguageString(result.Text) : QString::fromStdU16String(result.Message);
+    QString text = QString::fromStdU16String(result.ShownText());
     if (!text.isEmpty()) ShowMessageBox(text, MessageIcon::Error, this);
     return false;
 }

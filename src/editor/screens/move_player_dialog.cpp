@@ -62,7 +62,7 @@ void TForm79::grid1Select(int row) {
 void TForm79::XiButton1Click() {
     EditorResult result = MovePlayer(TheEditorTables(), fromClub_, slot_, target_);
     if (!result.Done) {
-        QString text = result.Text ? LanguageString(result.Text) : QString::fromStdU16String(result.Message);
+        QString text = QString::fromStdU16String(result.ShownText());
         if (!text.isEmpty()) ShowMessageBox(text, MessageIcon::Error, this);
         reject();
         return;

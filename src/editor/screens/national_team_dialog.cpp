@@ -122,9 +122,7 @@ void TForm73::BitBtn1Click() {
     EditorResult result = editing_ ? EditNationalTeam(TheEditorTables(), country_, fields)
                                    : AddNationalTeam(TheEditorTables(), fields);
     if (!result.Done) {
-        QString text = result.Text ? LanguageString(result.Text) : QString::fromStdU16String(result.Message);
-        // A new team without a country is refused; the box says so.
-        if (text.isEmpty() && result.Fault == EditorFault::NoCountry) text = "Pais não selecionado";
+        QString text = QString::fromStdU16String(result.ShownText());
         if (!text.isEmpty()) ShowMessageBox(text, MessageIcon::Error, this);
         return;
     }

@@ -112,7 +112,7 @@ void PlayerDialog::Finish(const EditorResult &result) {
         accept();
         return;
     }
-    QString text = result.Text ? LanguageString(result.Text) : QString::fromStdU16String(result.Message);
+    QString text = QString::fromStdU16String(result.ShownText());
     if (!text.isEmpty()) ShowMessageBox(text, MessageIcon::Error, this);
     // A squad without a free slot takes nobody: the dialog goes. Anything the player can put right
     // keeps it open with what he typed.
