@@ -7,6 +7,7 @@
 #include "club/club_rows.h"
 #include "club/mail_writer.h"
 #include "match/engine_state.h"
+#include "match/match_event_rows.h"
 #include "match/player_ratings.h"
 #include "match/player_recovery.h"
 #include "match/tie_decisions.h"
@@ -296,15 +297,10 @@ TMatchReport MakeReport(const jogos &match, int32_t kind, int32_t section) {
 
 // Every match of the section with its events (in the order they happened) and its ratings.
 void ArchiveMatchReports(int32_t kind, int32_t section) {
-    std::vector<std::vector<int32_t>> eventsOfSlot(static_cast<std::size_t>(RoundMatchCount) + 1);
-    for (std::size_t e = 0; e < DayEvents.size(); ++e) {
-        const int32_t slot = DayEvents[e].Match;
-        if (slot >= 1 && slot <= RoundMatchCount) eventsOfSlot[static_cast<std::size_t>(slot)].push_back(static_cast<int32_t>(e));
-    }
     for (int32_t slot = 1; slot <= RoundMatchCount; ++slot) {
         MatchReports.push_back(MakeReport(RoundMatches[static_cast<std::size_t>(slot)], kind, section));
         const auto report = static_cast<int32_t>(MatchReports.size()) - 1;
-        for (int32_t e : eventsOfSlot[static_cast<std::size_t>(slot)]) {
+        for (int32_t e : MatchEventRows(slot)) {
             TMatchEvent archived = DayEvents[static_cast<std::size_t>(e)];
             archived.Match = report;
             ArchivedEvents.push_back(archived);
