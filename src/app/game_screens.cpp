@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "club/screens/register_screens.h"
 #include "editor/screens/register_screens.h"
 #include "flow/screens/register_screens.h"
 #include "flow/screens/save_name_prompt.h"
@@ -10,12 +11,15 @@
 #include "platform/platform_screens.h"
 #include "platform/qt_interaction.h"
 #include "season/screens/register_screens.h"
+#include "tables/screens/register_screens.h"
 
 void RegisterGameScreens() {
     RegisterPlatformScreens();
     RegisterFlowScreens();
     RegisterSeasonScreens();
     RegisterMatchScreens();
+    RegisterClubScreens();
+    RegisterTablesScreens();
     RegisterEditorScreens();
 }
 

@@ -41,6 +41,20 @@ enum class ScreenId : int32_t {
     EditorEditPlayer,   // TForm6
     EditorMovePlayer,   // TForm79
     EditorNationalTeam, // TForm73
+    // The main window's own dialogs.
+
+    // Between rounds and the auction.
+
+    // The market.
+
+    // The club's own affairs.
+
+    // Careers and national teams.
+
+    // The season's tables.
+
+    // Histories and rankings.
+
 };
 
 // What the team editor's crest picker is opened for (its request's Kind): a crest for the club or the

@@ -47,6 +47,20 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::EditorNationalTeam] = {.Screen = ScreenId::EditorNationalTeam, .Kind = 0};
     cases[ScreenId::Results] = {.Screen = ScreenId::Results};
     cases[ScreenId::SeasonSummary] = {.Screen = ScreenId::SeasonSummary};
+    // The main window.
+    cases[ScreenId::MainWindow] = {.Screen = ScreenId::MainWindow, .Team = HumanClub};
+    // Between rounds and the auction.
+
+    // The market.
+
+    // The club's own affairs.
+
+    // Careers and national teams.
+
+    // The season's tables.
+
+    // Histories and rankings.
+
     return cases;
 }
 

@@ -1,0 +1,3 @@
+#include "club/screens/register_screens.h"
+
+void RegisterCareerScreens() {}

@@ -1,0 +1,9 @@
+#include "club/screens/register_screens.h"
+
+void RegisterClubScreens() {
+    RegisterMainWindowScreens();
+    RegisterRoundEventScreens();
+    RegisterMarketScreens();
+    RegisterClubAffairsScreens();
+    RegisterCareerScreens();
+}

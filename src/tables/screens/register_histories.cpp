@@ -1,0 +1,3 @@
+#include "tables/screens/register_screens.h"
+
+void RegisterHistoryScreens() {}

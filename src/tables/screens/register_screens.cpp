@@ -1,0 +1,6 @@
+#include "tables/screens/register_screens.h"
+
+void RegisterTablesScreens() {
+    RegisterSeasonTableScreens();
+    RegisterHistoryScreens();
+}
