@@ -44,16 +44,65 @@ enum class ScreenId : int32_t {
     // The main window's own dialogs.
 
     // Between rounds and the auction.
+    BuyOffer,     // TForm68, a computer club's offer for a player of the coach
+    LoanRequest,  // TForm59, a computer club asks to borrow a player
+    SellPlayer,   // TForm44, the coach sells, lists or auctions a player (Player)
 
     // The market.
+    ClubScreen,         // TForm14, any club's page with its squad (Team)
+    BidForPlayer,       // TForm60, a bid for a player (Player)
+    HumanSellerAnswer,  // TForm49, the human coach of the selling club answers a bid
+    BidResult,          // TForm61, the answer to a bid, a salary demand
+    PlayerSearch,       // TForm27, the player search
 
     // The club's own affairs.
+    ContractRenewal,   // TForm24, a player's new contract (Player)
+    ContractDemand,    // TForm25, the player's demand
+    Bank,              // TForm28, loans from the bank
+    FinanceReport,     // TForm22, the club's finances
+    TicketPrices,      // TForm8, ticket prices
+    StadiumExpansion,  // TForm10, seats ordered for the stadium
+    Retirement,        // TForm48, a player retires and a youth takes his place (Player)
+    VeteranNotice,     // TForm72, a veteran has left the club
+    Inbox,             // TForm62, the coach's mail
+    RowColours,        // TForm64, the colours of the position groups
+    ClubColours,       // TForm86, the club's background and text colours
+    ShirtNumber,       // TForm82, a player's shirt number (Player)
+    RefereeCard,       // TForm80, the next match's referee
 
     // Careers and national teams.
+    JobOffers,             // TForm30, the clubs that offer the coach a job
+    DismissalNotice,       // TForm31, the coach lost his club
+    CoachChangeNotice,     // TForm57, a club changes coach
+    ResignQuestion,        // TForm65, the question whether the coach resigns
+    AddCoach,              // TForm50, a coach joins the game
+    RemoveCoach,           // TForm51, a coach leaves the game
+    NationalInvitation,    // TForm76, a national team invites the coach
+    CallUp,                // TForm77, a human national team's call-up (Team)
+    FriendliesQuestion,    // TForm85, whether to arrange pre-season friendlies
+    Friendlies,            // TForm81, the friendly planner of a club (Team)
+    FriendlyConfirmation,  // TForm84, one friendly with its fee
 
     // The season's tables.
+    Standings,           // TForm36, the league and continental group tables
+    MatchViewer,         // TForm52, one finished match
+    NationalTournament,  // TForm78, the national-team tournament of the season
+    RoundResults,        // TForm63, the matches of one round of a competition
+    CupBracket,          // TForm35, a national cup's tree
+    ContinentalBracket,  // TForm69, a continental cup's knock-out tree
 
     // Histories and rankings.
+    ClubRankings,   // TForm71, the all-time table and the ranking points
+    CoachRankings,  // TForm47, the coaches and a coach's career
+    CoachTitles,    // TForm19, every title of one coach
+    Champions,      // TForm29, the champions of a competition
+    TrophyRoom,     // TForm74, a club's trophies
+    ClubRecord,     // TForm55, a club's seasons
+    HeadToHead,     // TForm15, two clubs' meetings
+    FixtureList,    // TForm18, a club's fixtures
+    PlayerHistory,  // TForm16, a player's career and this season's matches
+    TopScorers,     // TForm20, scorers of a competition and of all time
+    TransferLog,    // TForm58, the transfer and loan logs
 
 };
 
@@ -84,4 +133,11 @@ struct ScreenRequest {
     bool HalfTimeBreak = false;
     std::function<void(int32_t dayEvent)> ShowMatchEvent{};
     std::function<void()> GiveClockBack{};
+    // What the club, table and history screens are opened on; -1 where it does not apply.
+    int32_t Country = -1;
+    int32_t Coach = -1;
+    int32_t OtherTeam = -1;    // the second club of a comparison or a deal
+    int32_t Competition = -1;  // an index of Competitions
+    int32_t Round = -1;
+    int64_t Amount = 0;        // money a dialog is opened with (fixed-point, x 10,000)
 };
