@@ -33,6 +33,8 @@ struct MainCommandAnswer {
     // The take-off-the-transfer-list button hides; the sell button is disabled.
     bool HideTakeOffListButton = false;
     bool DisableSellButton = false;
+    // The selected row is shown again (BuildSquadGridRow) without refilling the grid.
+    bool RefreshSelectedRow = false;
 };
 
 // The screen a command opens, with the fields its screen reads (Team the club, Player the player,
@@ -42,6 +44,10 @@ struct MainCommandAnswer {
 ScreenRequest RequestForCommand(MainCommand command, const MainCommandContext &context = {});
 // Runs a command for GameState.CurrentClub.
 MainCommandAnswer RunMainCommand(MainCommand command, const MainCommandContext &context = {});
+
+// After the sell dialog (opened by SellPlayer) closed: the sell button is disabled, the club's
+// available players are counted again and the cash is shown again.
+MainCommandAnswer AfterSellDialog();
 
 // The web link at the foot of the window: "Quorvanel 2010 - " and the address; it opens only an
 // address that starts with "https://" or "http://" (disabled otherwise).

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "flow/main_window_day.h"
 #include "flow/save_list.h"
 #include "flow/save_prompts.h"
 #include "season/calendar.h"
@@ -48,15 +49,17 @@ void SetSaveDescriptions() {
     GameState.SaveTeamName = team;  // the record keeps the first 25 characters
 }
 
-void SaveGame() {
+bool SaveGame() {
     std::string file = RememberedSaveFile();
     if (file.empty()) {
         RememberSaveName(SavePort().AskSaveName());
         file = RememberedSaveFile();
     }
-    if (file.empty()) return;
+    if (file.empty()) return false;
     SetSaveDescriptions();
-    if (!WriteSaveFile(SaveFilePath(file))) UserPort().ShowError(u"Error saving");
+    if (WriteSaveFile(SaveFilePath(file))) return true;
+    UserPort().ShowError(u"Error saving");
+    return false;
 }
 
 void RememberSaveName(const std::string &fileName) {
@@ -113,6 +116,7 @@ LoadOutcome LoadSavedGame(const std::string &fileName) {
     RememberSaveName(fileName);
     AutosaveCounter = 0;
     SkipTurnEvents = true;
+    NewGameWindowPending = false;
     // The calendar is not saved: it follows from the season number.
     BuildSeasonCalendar();
     return outcome;

@@ -7,8 +7,8 @@
 
 // Writes the game to "sav/" + SaveName, asking for a name first when there is none (or the one
 // remembered is not a name the load screen lists). A failure shows "Error saving" and leaves any
-// earlier save of that name as it was.
-void SaveGame();
+// earlier save of that name as it was. True when the save was written.
+bool SaveGame();
 // Remembers a save's file name (UTF-8) in SaveName as the record holds text, Windows-1252. A name
 // the load screen would not list, with a character Windows-1252 lacks, or longer than the record's
 // 50 bytes is not remembered: SaveName is emptied and the next save asks for a name.

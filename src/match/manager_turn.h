@@ -17,6 +17,10 @@ void BeginManagerTurn();
 // True when some human coach's club plays today, so that the day has a first turn.
 bool AnyManagerPlaysToday();
 
+// Nobody has a turn today: RoundSection set to the day's first section (1 on continental-cup days,
+// else 0), the computer picks every line-up and the round screen opens.
+ScreenRequest OpenTodaysRound();
+
 // The coach whose turn it was resigned: his club has left TGameState.HumanTeams and the later
 // coaches moved up one place, so the turn goes to the coach who now holds his position, or to the
 // round screen when he was the last (StartNextManagerTurn after stepping TurnPosition back).

@@ -1,7 +1,9 @@
 #include "match/turn_handover.h"
 
+#include "club/round_events.h"
 #include "match/ai_lineups.h"
 #include "match/engine_access.h"
+#include "match/manager_turn.h"
 #include "season/fixtures.h"
 #include "season/friendlies.h"
 
@@ -55,7 +57,7 @@ bool StartFirstManagerTurn() {
     for (int position = 1; position <= MaxHumanCoaches; ++position) {
         const int32_t club = HumanClubAt(position);
         // On a league day the first coach plays without a test, as every human club has a division.
-        if (kind == 1 ? position == 1 : ClubPlaysToday(kind, club)) {
+        if (kind == 1 ? position == 1 && club >= 0 : ClubPlaysToday(kind, club)) {
             TurnPosition = position;
             GameState.CurrentClub = club;
             return true;
@@ -70,7 +72,12 @@ ScreenRequest StartNextManagerTurn() {
         ++TurnPosition;
         const int32_t club = HumanClubAt(TurnPosition);
         GameState.CurrentClub = club;
-        if (ClubPlaysToday(GameState.CurrentKind, club)) return {.Screen = ScreenId::MainWindow, .Team = club};
+        if (ClubPlaysToday(GameState.CurrentKind, club)) {
+            // The next coach's turn starts in the open window, his events at once.
+            BeginManagerTurn();
+            RunRoundEvents(club);
+            return {.Screen = ScreenId::MainWindow, .Team = club};
+        }
     }
     const int32_t kind = GameState.CurrentKind;
     ScreenRequest round = OpenTheRound();

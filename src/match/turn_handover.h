@@ -17,10 +17,11 @@ extern int32_t NationalTurnPosition;
 // cup it is still in, a continental cup or the club world tournament).
 bool ClubPlaysToday(int32_t kind, int32_t club);
 // The first coach of the day: TurnPosition and TGameState.CurrentClub of the first human club that
-// plays today (on league days the first one). When none does, both stay as they are; false.
+// plays today (on league days the first one, when there is one). When none does, both stay as they are; false.
 bool StartFirstManagerTurn();
-// The next club coach whose club plays today becomes the current club: the main window for his
-// turn. After the last one, the computer line-ups are picked, RoundSection is set to the day's first
+// The next club coach whose club plays today becomes the current club and his turn begins
+// (BeginManagerTurn, then his between-round events): the open main window refills for him. After
+// the last one, the computer line-ups are picked, RoundSection is set to the day's first
 // section (1 on continental-cup days, else 0) and the round screen opens.
 ScreenRequest StartNextManagerTurn();
 // The same for the human national teams still in their tournament: the national-team window for

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "flow/language_choice.h"
+#include "flow/main_window_day.h"
 #include "platform/dpi_warning.h"
 #include "platform/form_style.h"
 #include "platform/html_combo_box.h"
@@ -172,9 +173,13 @@ void TForm1::TeamEditor() {
 }
 
 void TForm1::LoadGame() {
-    // The main windows are still to come: after a load the game stays in the tables and the start
-    // menu stays open.
-    OpenScreen({.Screen = ScreenId::LoadGame}, this);
+    if (OpenScreen({.Screen = ScreenId::LoadGame}, this).Result != QDialog::Accepted) return;
+    // The loaded game opens on its first screen, which belongs to the start menu as the new game's
+    // does; while that screen is still to come the start menu stays open.
+    const ScreenRequest first = ScreenAfterLoad();
+    if (!FindScreenEntry(first.Screen)) return;
+    OpenScreen(first, this);
+    hide();
 }
 
 StartMenuAction TForm1::ActionAt(QPoint at) const {
