@@ -66,7 +66,8 @@ MainWindowHeader RefreshHeader(int32_t club) {
 
 Colour GradientEndColour(Colour back) {
     const int32_t r = Red(back), g = Green(back), b = Blue(back);
-    if ((r + g + b) / 3 > 127) return MakeColour(r - 35, g - 35, b - 65);
+    // The mean is compared whole, not cut to a whole number: a mean of 127.3 is above 127.
+    if (r + g + b > 3 * 127) return MakeColour(r - 35, g - 35, b - 65);
     return MakeColour(r + 35, g + 35, b + 55);
 }
 

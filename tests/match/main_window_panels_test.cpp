@@ -90,3 +90,40 @@ TEST(HeadToHeadPanel, ClubsThatNeverMetShowNoMeetingsAndTheNoMatchText) {
     EXPECT_TRUE(none.OpponentLink.empty());
     EXPECT_EQ(none.LastMeeting, panel.LastMeeting);
 }
+
+TEST(NextMatchBlock, TheStageLineOfEachKindOfDay) {
+    struct Case {
+        const char *what;
+        int kind;
+        int round, turn, leg;  // of the league, the cup or continental cup 1 or 2
+        std::u16string extra, competitionAndStage;
+    };
+    const Case cases[] = {
+        {"league round 1 of the first half: no table place", 1, 1, 1, 0, u" ", u"T205 - T209 1"},
+        {"league, second half", 1, 2, 2, 0, u"  - T187 T204", u"T205 - T209 21"},
+        {"national cup, second leg of stage 3", 2, 3, 0, 2, u" ", u"T205 - T215 - T219"},
+        {"continental cup 1, group round 2 of the second turn", 4, 2, 2, 1, u" ", u"T205 - T209 5"},
+        {"continental cup 1, round 4: a blank before the leg", 4, 4, 0, 1, u" ", u"T205 - T214  - T218"},
+        {"continental cup 1, round 5", 4, 5, 0, 2, u" ", u"T205 - T215 - T219"},
+        {"continental cup 2, round 6: a blank before the leg", 6, 6, 0, 1, u" ", u"T205 - T216  - T218"},
+        {"continental cup 2, the final", 6, 8, 0, 2, u" ", u"T205 - T217  - T219"},
+        {"a friendly at home: no dash", 0, 0, 0, 0, u" ", u"T205"},
+    };
+    for (const Case &c : cases) {
+        BuildPanelWorld();
+        AddTodaysFixture(0, 1);
+        GameState.CurrentKind = c.kind;
+        GameState.LeagueRound = c.round;
+        GameState.LeagueTurn = c.turn;
+        GameState.CupPhase = c.round;
+        GameState.CupLeg = c.leg;
+        GameState.Cup1Round = GameState.Cup2Round = c.round;
+        GameState.Cup1Turn = GameState.Cup2Turn = c.turn;
+        GameState.Cup1Leg = GameState.Cup2Leg = c.leg;
+        const NextMatchBlock block = BuildNextMatchBlock(0);
+        ASSERT_TRUE(block.HasMatch) << c.what;
+        EXPECT_EQ(block.Lines.find(u"<shad>Brun" + c.extra + u"</shad>"), 0u) << c.what;
+        const std::u16string last = u"<shad>" + c.competitionAndStage + u"</shad>";
+        EXPECT_EQ(block.Lines.substr(block.Lines.size() - last.size()), last) << c.what;
+    }
+}
