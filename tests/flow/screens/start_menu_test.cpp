@@ -7,14 +7,19 @@
 #include <QTest>
 
 #include "flow/screens/about_box.h"
+#include "flow/screens/load_screen.h"
 #include "flow/screens/start_menu.h"
 #include "platform/dpi_warning.h"
+#include "platform/game_form.h"
+#include "platform/nx_grid.h"
+#include "platform/screen_registry.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
 #include "platform/html_label.h"
 #include "platform/screen_test_support.h"
 #include "platform/web_page.h"
 #include "state/language.h"
+#include "state/save_file.h"
 #include "state/settings_file.h"
 #include "state/tables.h"
 
@@ -198,4 +203,76 @@ TEST(DpiWarning, ShownOnceARunAndOnlyOffNinetySixDpi) {
     QTest::mouseClick(warning->Button1, Qt::LeftButton);
     EXPECT_FALSE(warning->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+// Stands in for the main window while a test needs one: it remembers what it was opened on.
+class MainWindowStandIn : public GameForm {
+public:
+    MainWindowStandIn(const ScreenRequest &request, QWidget *parent) : GameForm(parent), opened(request) {
+        setObjectName("MainWindowStandIn");
+    }
+    ScreenRequest opened;
+};
+
+// A sound saved game of one human club on a league day.
+void WriteHumanLeagueSave(const std::string &file) {
+    ResetGame();
+    GameState.FormatTag = 10;
+    GameState.CurrentDay = 1;
+    GameState.Season = 1;
+    GameState.CurrentKind = 1;
+    GameState.LeagueRound = GameState.LeagueTurn = 1;
+    GameState.LeagueFormat = 2;
+    Players.resize(1);
+    Players[0].Team = -1;
+    GameState.ClubCount = 1;
+    Teams.resize(1);
+    Finances.resize(1);
+    Coaches.resize(1);
+    Teams[0].Name = "Ribeira Azul";
+    Teams[0].Human = 1;
+    Teams[0].Division = 1;
+    Coaches[0].Name = "Rui Alcantra";
+    Coaches[0].Human = 1;
+    GameState.HumanCount = 1;
+    GameState.HumanTeams[1] = 0;
+    GameState.HumanCoaches[1] = 0;
+    GameState.CurrentClub = 0;
+    ASSERT_TRUE(WriteSaveFile(SaveFilePath(file)));
+    ResetGame();
+}
+}  // namespace
+
+TEST_F(StartMenuTest, ALoadedGameOpensOnItsFirstScreenAndTheMenuStepsAside) {
+    WriteHumanLeagueSave("liga.s10");
+    const ScreenEntry *previous = FindScreenEntry(ScreenId::MainWindow);
+    const ScreenEntry saved = previous ? *previous : ScreenEntry{};
+    RegisterScreen({ScreenId::MainWindow, "TForm13", ScreenMode::Modeless,
+                    [](const ScreenRequest &request, QWidget *parent) -> GameForm * {
+                        return new MainWindowStandIn(request, parent);
+                    }});
+    DialogScript script;
+    script.Then([](QDialog &dialog) {
+        auto *load = dynamic_cast<TForm21 *>(&dialog);
+        if (!load) return int(QDialog::Rejected);
+        load->show();
+        const QRect cell = load->grid1->visualRect(load->grid1->model()->index(0, 0));
+        QTest::mouseClick(load->grid1->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(load->BitBtn1, Qt::LeftButton);
+        return load->result();
+    });
+    TForm1 menu;
+    menu.show();
+    QTest::mouseClick(menu.labinii[1], Qt::LeftButton, {}, QPoint(menu.labinii[1]->width() - 5, 8));
+    EXPECT_EQ(script.seen, QStringList{"TForm21"});
+    auto *window = menu.findChild<MainWindowStandIn *>("MainWindowStandIn");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->opened.Screen, ScreenId::MainWindow);
+    EXPECT_EQ(window->opened.Team, 0);
+    EXPECT_TRUE(SkipTurnEvents) << "the first turn after a load leaves its events out";
+    EXPECT_FALSE(menu.isVisible());
+    delete window;
+    if (previous) RegisterScreen(saved);
+    else UnregisterScreen(ScreenId::MainWindow);
 }
