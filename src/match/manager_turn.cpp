@@ -16,6 +16,8 @@ constexpr int32_t LeagueKind = 1;
 constexpr int32_t WorldTournamentMailRound = 5;
 constexpr int32_t NewsCategory = 9, WorldTournamentNear = 1;
 
+bool startEventsRan = false;
+
 bool WorldTournamentMailDue() {
     return GameState.WorldCupOn && GameState.LeagueRound == WorldTournamentMailRound && GameState.LeagueTurn == 1 &&
            GameState.CurrentKind == LeagueKind && IsWorldTournamentYear();
@@ -28,7 +30,8 @@ void BeginManagerTurn() {
     if (!team) return;
     GameState.CurrentCoach = team->Coach;
     CompleteStadiumExpansions(club);
-    if (!SkipTurnEvents) {
+    startEventsRan = !SkipTurnEvents;
+    if (startEventsRan) {
         ProcessSaleListBids(club);
         UpdateSquadMorale(club);
         UpdateClubMorale(club);
@@ -39,6 +42,8 @@ void BeginManagerTurn() {
     // The contracts are walked in the order the coach sees his squad.
     CheckContractExpiries(club, SquadGridOrder(club));
 }
+
+bool TurnStartEventsRan() { return startEventsRan; }
 
 bool AnyManagerPlaysToday() {
     const int32_t position = TurnPosition;

@@ -13,6 +13,9 @@
 // end, walked in the squad grid's order. The events after it (RunRoundEvents) are not part of it.
 // Nothing happens for a current club that is no team.
 void BeginManagerTurn();
+// Whether the last turn start ran its events (SkipTurnEvents was clear): until the club's morale
+// step has run, the window shows the morale picture of its opening (OpeningMoralePicture).
+bool TurnStartEventsRan();
 
 // True when some human coach's club plays today, so that the day has a first turn.
 bool AnyManagerPlaysToday();

@@ -10,6 +10,7 @@
 #include "flow/main_window_day.h"
 #include "flow/save_game.h"
 #include "flow/save_prompts.h"
+#include "match/manager_turn.h"
 #include "match/turn_handover.h"
 #include "state/tables.h"
 #include "support/career_world.h"
@@ -182,6 +183,7 @@ TEST_F(MainWindowOpeningTest, TheFirstTurnAfterALoadHasNoEventsAndNoAutosaveTheS
         EXPECT_EQ(opening.Next.Screen, ScreenId::None) << c.what;
         EXPECT_EQ(GameState.CurrentClub, 3) << c.what;
         EXPECT_EQ(MailsTo(3), c.firstGetsStartEvents ? 1 : 0) << c.what;
+        EXPECT_EQ(TurnStartEventsRan(), c.firstGetsStartEvents) << c.what;
         EXPECT_EQ(opening.Autosaved, c.openingSaves) << c.what;
         EXPECT_EQ(std::filesystem::exists(root.Path() / "sav" / "day.s10"), c.openingSaves) << c.what;
         EXPECT_EQ(SkipTurnEvents, c.skipAfterOpening) << c.what;
@@ -197,6 +199,7 @@ TEST_F(MainWindowOpeningTest, TheFirstTurnAfterALoadHasNoEventsAndNoAutosaveTheS
         EXPECT_EQ(next.Screen, ScreenId::MainWindow) << c.what;
         EXPECT_EQ(GameState.CurrentClub, 8) << c.what;
         EXPECT_EQ(MailsTo(8), 1) << c.what;
+        EXPECT_TRUE(TurnStartEventsRan()) << c.what;
     }
 }
 
