@@ -8,6 +8,7 @@
 #include "club/participation.h"
 #include "club/player_value.h"
 #include "club/sacking.h"
+#include "club/stadium.h"
 #include "club/squad_rules.h"
 #include "match/ai_lineups.h"
 #include "match/referee_draw.h"
@@ -200,6 +201,8 @@ ScreenRequest ContinueAfterDay() {
     // A calendar that cannot move on has no day with play left.
     int nextKind = GameState.CurrentDay == before ? SeasonOver : Calendar[GameState.CurrentDay].Kind;
     ReturnExpiredLoans(Calendar[GameState.CurrentDay].Date);
+    // A club no human manages has no turn at whose start its works could be finished.
+    CompleteUnmanagedStadiumExpansions();
     if (oldKind == ContinentalKind1 || oldKind == ContinentalKind2) UpdateContinentalGroups(oldKind);
     if (oldKind == 8 || oldKind == 9) UpdateNationalGroups(oldKind);
     if (nextKind == ClubWorldKind && GameState.ClubWorldCupPhase == 1 && !PickClubWorldCupClubs())

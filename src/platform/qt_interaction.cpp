@@ -4,6 +4,7 @@
 
 #include "platform/message_boxes.h"
 #include "platform/modal_runner.h"
+#include "platform/screen_registry.h"
 #include "platform/sound_aliases.h"
 #include "state/game_state.h"
 
@@ -18,6 +19,10 @@ void QtInteraction::ShowError(const std::u16string &text) {
 bool QtInteraction::Confirm(const std::u16string &text) { return AskYesNo(QString::fromStdU16String(text)); }
 
 void QtInteraction::Pause(int milliseconds) { RunBlockingPause(milliseconds); }
+
+void QtInteraction::ShowRetirementNotice(int32_t player) {
+    OpenScreen({.Screen = ScreenId::VeteranNotice, .Player = player});
+}
 
 
 void QtInteraction::PlaySound(std::string_view alias) {

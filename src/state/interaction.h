@@ -4,6 +4,7 @@
 // have ports of their own beside its rules (match/match_prompts.h, club/market_prompts.h,
 // club/career_prompts.h, flow/save_prompts.h). The Qt screens install dialogs; tests and headless
 // runs keep the automatic side, which never blocks or sleeps.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     virtual void Pause(int milliseconds) = 0;
     // Plays one of the game's sounds by alias ("gol", "penalty", "contusao" ...).
     virtual void PlaySound(std::string_view) {}
+    // The notice that a veteran (a player index) has left the human club whose turn it is, shown
+    // once he is gone; display only, and nothing is shown where nobody watches.
+    virtual void ShowRetirementNotice(int32_t) {}
 };
 
 // Remembers what it was told, answers yes, never blocks.
