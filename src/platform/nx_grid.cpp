@@ -166,6 +166,18 @@ void NxGrid::SetCellTextColour(const QString &column, int row, const QColor &col
     Changed(column, row);
 }
 
+void NxGrid::SetCellBold(const QString &column, int row, bool bold) {
+    GridCell *cell = CellAt(column, row);
+    if (!cell) return;
+    cell->bold = bold;
+    Changed(column, row);
+}
+
+bool NxGrid::CellBold(const QString &column, int row) const {
+    const GridCell *cell = CellAt(column, row);
+    return cell && cell->bold;
+}
+
 QColor NxGrid::CellBackground(const QString &column, int row) const {
     const GridCell *cell = CellAt(column, row);
     return cell ? cell->background : QColor();

@@ -53,6 +53,9 @@ public:
     void SetCellBackground(const QString &column, int row, const QColor &colour);
     void SetCellTextColour(const QString &column, int row, const QColor &colour,
                            bool whenSelected = false);
+    // Text drawn bold (the inbox's unread mails).
+    void SetCellBold(const QString &column, int row, bool bold);
+    bool CellBold(const QString &column, int row) const;
     QColor CellBackground(const QString &column, int row) const;
     QColor CellTextColour(const QString &column, int row) const;
     void SetRowBackground(int row, const QColor &colour);

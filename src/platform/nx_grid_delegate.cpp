@@ -40,9 +40,11 @@ void GridDelegate::PaintText(QPainter &painter, const QRect &rect, const QStyleO
                              const QModelIndex &index, const QColor &colour) const {
     QString text = index.data(Qt::DisplayRole).toString();
     auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-    painter.setFont(option.font);
+    QFont font = option.font;
+    if (const GridCell *cell = model_->Cell(index.column(), index.row()); cell && cell->bold) font.setBold(true);
+    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(rect, int(alignment), option.fontMetrics.elidedText(text, Qt::ElideRight, rect.width()));
+    painter.drawText(rect, int(alignment), QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 void GridDelegate::PaintPicture(QPainter &painter, const QRect &rect, const QModelIndex &index) const {

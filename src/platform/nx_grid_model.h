@@ -19,6 +19,7 @@ struct GridCell {
     QColor background;   // invalid: the row colour
     QColor textColour;   // invalid: the grid's
     bool textColourWhenSelected = false;  // the text colour also over the selection colour
+    bool bold = false;
 };
 
 struct GridColumn {

@@ -55,20 +55,20 @@ enum class ScreenId : int32_t {
     BidResult,          // TForm61, the answer to a bid, a salary demand
     PlayerSearch,       // TForm27, the player search
 
-    // The club's own affairs.
+    // The club's own affairs. Team is the club, the current club when it is -1.
     ContractRenewal,   // TForm24, a player's new contract (Player)
-    ContractDemand,    // TForm25, the player's demand
-    Bank,              // TForm28, loans from the bank
-    FinanceReport,     // TForm22, the club's finances
-    TicketPrices,      // TForm8, ticket prices
-    StadiumExpansion,  // TForm10, seats ordered for the stadium
+    ContractDemand,    // TForm25, the player's demand (Player; Kind: the length 0..2; Amount: the demand)
+    Bank,              // TForm28, loans from the bank (Team)
+    FinanceReport,     // TForm22, the club's finances (Team)
+    TicketPrices,      // TForm8, ticket prices and the stadium (Team)
+    StadiumExpansion,  // TForm10, seats ordered for the stadium (Team)
     Retirement,        // TForm48, a player retires and a youth takes his place (Player)
-    VeteranNotice,     // TForm72, a veteran has left the club
-    Inbox,             // TForm62, the coach's mail
+    VeteranNotice,     // TForm72, a veteran has left the club (Player)
+    Inbox,             // TForm62, the coach's mail (Team)
     RowColours,        // TForm64, the colours of the position groups
-    ClubColours,       // TForm86, the club's background and text colours
+    ClubColours,       // TForm86, the club's background and text colours (Team)
     ShirtNumber,       // TForm82, a player's shirt number (Player)
-    RefereeCard,       // TForm80, the next match's referee
+    RefereeCard,       // TForm80, the next match's referee (Kind: his number 1..42)
 
     // Careers and national teams.
     JobOffers,             // TForm30, the clubs that offer the coach a job

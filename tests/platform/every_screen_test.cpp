@@ -53,7 +53,15 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
 
     // The market.
 
-    // The club's own affairs.
+    // The club's own affairs, on the human club and its first player.
+    for (ScreenId screen : {ScreenId::Bank, ScreenId::FinanceReport, ScreenId::TicketPrices, ScreenId::StadiumExpansion,
+                            ScreenId::Inbox, ScreenId::ClubColours})
+        cases[screen] = {.Screen = screen, .Team = HumanClub};
+    for (ScreenId screen : {ScreenId::ContractRenewal, ScreenId::Retirement, ScreenId::VeteranNotice, ScreenId::ShirtNumber})
+        cases[screen] = {.Screen = screen, .Player = 1};
+    cases[ScreenId::ContractDemand] = {.Screen = ScreenId::ContractDemand, .Player = 1, .Kind = 0, .Amount = 25'000'000};
+    cases[ScreenId::RowColours] = {.Screen = ScreenId::RowColours};
+    cases[ScreenId::RefereeCard] = {.Screen = ScreenId::RefereeCard, .Kind = 1};
 
     // Careers and national teams.
 
