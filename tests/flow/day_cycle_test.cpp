@@ -122,6 +122,33 @@ TEST(DayCycle, TheAuctionOpensOnlyForAShortHumanSquad) {
     }
 }
 
+// A club nobody manages has no turn: its works finish when the day they are due comes; a human
+// club's wait for its turn.
+TEST(DayCycle, TheDayAdvanceFinishesTheDueWorksOfClubsNobodyManages) {
+    StartMatchDaySeason(14);
+    const std::vector<int> clubs = ClubsOfCountry(29);
+    const int computer = clubs[0], human = clubs[1];
+    MakeHumanClub(human);
+    const int day = FirstDayOfKind(1);
+    StandBefore(day, 2);
+    for (int club : {computer, human}) {
+        TStadiumExpansion order{};
+        order.Team = club;
+        order.ReadyDate = Calendar[day].Date;
+        order.AddedSeats[3] = 900;
+        order.Pending = 1;
+        StadiumExpansions.push_back(order);
+    }
+    const int32_t computerSeats = Teams[static_cast<std::size_t>(computer)].Capacity[3];
+    const int32_t humanSeats = Teams[static_cast<std::size_t>(human)].Capacity[3];
+    ContinueAfterDay();
+    ASSERT_EQ(GameState.CurrentDay, day);
+    EXPECT_EQ(Teams[static_cast<std::size_t>(computer)].Capacity[3], computerSeats + 900);
+    EXPECT_EQ(StadiumExpansions[0].Pending, 0);
+    EXPECT_EQ(Teams[static_cast<std::size_t>(human)].Capacity[3], humanSeats);
+    EXPECT_EQ(StadiumExpansions[1].Pending, 1);
+}
+
 TEST(DayCycle, MarketValuesAreRecomputedOnceAtTheLeaguesSecondHalf) {
     StartMatchDaySeason(13);
     StandBefore(FirstDayOfKind(1), 2);
