@@ -100,6 +100,19 @@ TEST(ClubAffairsMoney, ARepayMayTakeTheCashBelowZero) {
     EXPECT_EQ(Finances[Home].Loan, 0);
 }
 
+// The season sums are 32-bit in the saved record: an order or a loan that would pass the limit
+// holds it there, while the cash (64-bit) moves by the whole amount.
+TEST(ClubAffairsMoney, SavedSumsHoldAtTheirLimit) {
+    BuildMarketWorld(1);
+    Club(Home).Cash = UnitsToCurrency(int64_t{1} << 40);
+    Finances[Home].StadiumWorks = INT32_MAX - 10;
+    const MoneyCommandResult order = OrderStadiumExpansion(Home, {0, 1000, 0, 0});
+    ASSERT_TRUE(order.Done);
+    EXPECT_EQ(Finances[Home].StadiumWorks, INT32_MAX);
+    EXPECT_EQ(Club(Home).Cash, UnitsToCurrency((int64_t{1} << 40) + order.CashChange));
+    EXPECT_EQ(FinanceReportRows(Home)[9].Amount, INT32_MAX);
+}
+
 TEST(ClubAffairsMoney, AnAcceptedDemandMovesNoCashAndTheWageBillFollows) {
     BuildMarketWorld(1);
     const int player = AddMarketPlayer(Home, 3, UnitsToCurrency(2'000), UnitsToCurrency(100'000));
