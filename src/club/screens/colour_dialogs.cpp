@@ -10,7 +10,7 @@
 #include "state/tables.h"
 
 namespace {
-constexpr int RowsWidth = 260, RowsHeight = 250;
+constexpr int RowsWidth = 300, RowsHeight = 250;
 constexpr int ClubWidth = 280, ClubHeight = 170;
 
 ColourShape *AddShape(QWidget *parent, const QString &name, const QRect &geometry, const QColor &colour) {
@@ -32,9 +32,9 @@ TForm64::TForm64(const ScreenRequest &, QWidget *parent) : GameForm(parent) {
     XiButton1 = AddButton(this, "XiButton1", {RowsWidth - 34, 6, 26, 24}, "X");
     for (int group = 0; group < 5; ++group) {
         const int top = 44 + 30 * group;
-        AddLabel(this, QString("Label%1").arg(group + 1), {40, top, 40, 22},
+        AddLabel(this, QString("Label%1").arg(group + 1), {60, top, 40, 22},
                  QString::fromStdU16String(PositionLetters[static_cast<std::size_t>(group)]), {Qt::white, 9, true});
-        Shapes[group] = AddShape(this, QString("Shape%1").arg(group + 1), {90, top, 120, 22}, {});
+        Shapes[group] = AddShape(this, QString("Shape%1").arg(group + 1), {110, top, 120, 22}, {});
         connect(Shapes[group], &ColourShape::colourChosen, this,
                 [group](const QColor &colour) { SetRowColour(group, FromQColor(colour)); });
     }

@@ -30,14 +30,14 @@ TForm48::TForm48(const ScreenRequest &request, QWidget *parent) : GameForm(paren
     Label2 = AddLabel(this, "Label2", {16, 38, RetireWidth - 32, 20}, PlayerName(player_), {Qt::white, 10, true, Qt::AlignCenter});
     for (int k = 0; k < 3; ++k)
         AddLabel(this, QString("TntLabel%1").arg(k + 1), {16, 64 + 20 * k, RetireWidth - 32, 20}, LanguageString(520 + k));
-    AddLabel(this, "TntLabel4", {16, 136, 170, 22}, LanguageString(523), {Qt::white, 9, true});
+    AddLabel(this, "TntLabel4", {16, 136, 196, 22}, LanguageString(523), {Qt::white, 9, true});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(190, 136, RetireWidth - 206, 22);
+    Edit1->setGeometry(214, 136, RetireWidth - 230, 22);
     Edit1->setMaxLength(NameCapacity);
     Edit1->setText(PlayerName(player_));
-    AddLabel(this, "TntLabel5", {16, 166, 170, 22}, LanguageString(524), {Qt::white, 9, true});
-    combopos = AddComboBox<QComboBox>(this, "combopos", {190, 166, 80, 22});
+    AddLabel(this, "TntLabel5", {16, 166, 196, 22}, LanguageString(524), {Qt::white, 9, true});
+    combopos = AddComboBox<QComboBox>(this, "combopos", {214, 166, 80, 22});
     for (const std::u16string &letter : PositionLetters) combopos->addItem(QString::fromStdU16String(letter));
     if (const TPlayer *row = PlayerRow(player_); row && row->Position >= 0 && row->Position <= 4)
         combopos->setCurrentIndex(row->Position);
