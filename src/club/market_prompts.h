@@ -1,6 +1,7 @@
 #pragma once
 // The port through which the transfer market asks a human club's coach: a computer club's offer for
-// one of his players, a loan request, a bid in an auction, the salary a player demands after a bid.
+// one of his players, a loan request, a bid in an auction, the salary a player demands after a bid,
+// another human coach's bid for one of his players.
 // The automatic side gives the answers of a coach who takes no part (refuse, pass, decline), which
 // is also what every headless run plays with.
 #include <cstdint>
@@ -32,6 +33,15 @@ struct AuctionBidPrompt {
 struct SalaryDemandPrompt {
     int32_t Player = -1;
     Currency Salary = 0;
+    // The multiple of his present salary that he asks for.
+    int32_t Multiple = 1;
+};
+
+// Another human coach bids for a player of a human club at the same machine.
+struct SellerBidPrompt {
+    int32_t Player = -1;
+    int32_t BiddingClub = -1;
+    Currency Amount = 0;
 };
 
 class MarketPrompts {
@@ -45,6 +55,8 @@ public:
     virtual Currency BidInAuction(const AuctionBidPrompt &) = 0;
     // True when the coach agrees to the wage; leaving the question declines it.
     virtual bool AcceptSalaryDemand(const SalaryDemandPrompt &) = 0;
+    // True when the selling club's human coach accepts the bid. A port that does not ask refuses.
+    virtual bool AcceptBidAsSeller(const SellerBidPrompt &) { return false; }
 };
 
 class AutomaticMarketPrompts : public MarketPrompts {
@@ -53,6 +65,7 @@ public:
     bool AcceptLoanRequest(const LoanRequestPrompt &) override { return false; }
     Currency BidInAuction(const AuctionBidPrompt &) override { return 0; }
     bool AcceptSalaryDemand(const SalaryDemandPrompt &) override { return false; }
+    bool AcceptBidAsSeller(const SellerBidPrompt &) override { return false; }
 };
 
 // The market port in use; automatic until the app installs its dialogs.
