@@ -51,7 +51,14 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::MainWindow] = {.Screen = ScreenId::MainWindow, .Team = HumanClub};
     // Between rounds and the auction.
 
-    // The market.
+    // The market: the club screen on the coach's club, a bid and the other coach's answer for a
+    // player of club 1, a refusal in the result box, the search before it searched.
+    cases[ScreenId::ClubScreen] = {.Screen = ScreenId::ClubScreen, .Team = HumanClub};
+    cases[ScreenId::BidForPlayer] = {.Screen = ScreenId::BidForPlayer, .Team = HumanClub, .Player = 23};
+    cases[ScreenId::HumanSellerAnswer] = {.Screen = ScreenId::HumanSellerAnswer, .Player = 23,
+                                          .OtherTeam = HumanClub, .Amount = 1'500'000'000};
+    cases[ScreenId::BidResult] = {.Screen = ScreenId::BidResult, .Text = u"The club turns the offer down."};
+    cases[ScreenId::PlayerSearch] = {.Screen = ScreenId::PlayerSearch};
 
     // The club's own affairs, on the human club and its first player.
     for (ScreenId screen : {ScreenId::Bank, ScreenId::FinanceReport, ScreenId::TicketPrices, ScreenId::StadiumExpansion,
