@@ -19,6 +19,7 @@
 #include "club/screens/register_market_answers.h"
 #include "club/squad_totals.h"
 #include "platform/gradient_button.h"
+#include "platform/form_style.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
@@ -174,6 +175,62 @@ TEST_F(MarketScreensTest, ABidTypedOnTheClubScreenBuysWithTheSalaryDemandAccepte
     EXPECT_EQ(PlayerAt(target).Salary, salary * 3);
     EXPECT_EQ(Club(User).Cash, cash - UnitsToCurrency(450'000));
     EXPECT_EQ(SquadRowOf(screen, "SILVA"), -1);  // gone from the seller's squad shown
+}
+
+// The purchase at the asking price asks the salary demand: Esc declines it and nothing moves, the
+// accepting button buys. Loans go through until two players are on loan at the coach's club.
+TEST_F(MarketScreensTest, TheBuyAndLoanButtonsOfTheClubScreen) {
+    const int listed = AddMarketPlayer(Fourth, 4, 0, UnitsToCurrency(250'000));
+    PlayerAt(listed).Name = "COSTA";
+    PlayerAt(listed).ForSale = 1;
+    PlayerAt(listed).AskingPrice = UnitsToCurrency(300'000);
+    const char *borrowed[] = {"LIMA", "LOPES", "LEAL"};
+    for (const char *name : borrowed) {
+        const int p = AddMarketPlayer(Fourth, 3, 0, UnitsToCurrency(90'000));
+        PlayerAt(p).Name = name;
+        PlayerAt(p).LoanStatus = 1;
+    }
+    RecountSquad(Fourth);
+    RecomputeWageBill(Fourth);
+    std::unique_ptr<GameForm> form(CreateScreen({.Screen = ScreenId::ClubScreen, .Team = User}, nullptr));
+    auto &screen = *qobject_cast<TForm14 *>(form.get());
+    screen.show();
+    PickClub(screen, QString::fromStdU16String(GetLanguageText(35)), "Rio Claro");
+    ClickCell(screen.joglist, "nomejog", SquadRowOf(screen, "COSTA"));
+    ASSERT_TRUE(screen.bt1->isEnabled());
+    EXPECT_FALSE(screen.bt4->isEnabled());
+
+    const std::string before = MarketTablesBytes();
+    DialogScript script;
+    const auto answer = [](bool accept) {
+        return [accept](QDialog &dialog) {
+            auto &demand = dynamic_cast<TForm61 &>(dialog);
+            demand.show();
+            if (accept) Click(demand.bt2);
+            else QTest::keyClick(&demand, Qt::Key_Escape);
+            return demand.result();
+        };
+    };
+    script.Then(answer(false)).Then(answer(true));
+    Click(screen.bt1);
+    EXPECT_EQ(MarketTablesBytes(), before);  // Esc declines: no deal, no money
+    Click(screen.bt1);
+    EXPECT_EQ(script.seen, QStringList({"TForm61", "TForm61"}));
+    EXPECT_EQ(PlayerAt(listed).Team, User);
+    EXPECT_EQ(Club(User).Cash, UnitsToCurrency(5'000'000 - 300'000));
+    EXPECT_EQ(screen.Label27->text(), LanguageString(310));
+    EXPECT_EQ(screen.Label22->text().trimmed(), "4 700 000");
+
+    for (const char *name : borrowed) {
+        ClickCell(screen.joglist, "nomejog", SquadRowOf(screen, name));
+        ASSERT_TRUE(screen.bt4->isEnabled()) << name;
+        Click(screen.bt4);
+    }
+    EXPECT_EQ(SquadRowOf(screen, "LIMA"), -1);
+    EXPECT_EQ(SquadRowOf(screen, "LOPES"), -1);
+    EXPECT_GE(SquadRowOf(screen, "LEAL"), 0);  // a third loan is refused
+    EXPECT_TRUE(screen.Label27->isVisible());
+    EXPECT_EQ(screen.Label27->text(), LanguageString(316));
 }
 
 TEST_F(MarketScreensTest, TheOtherCoachRefusesABidAndNothingMoves) {
