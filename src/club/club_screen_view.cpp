@@ -145,3 +145,12 @@ PlayerCardView ShowPlayerCard(int32_t player) {
     card.GamesBanned = banned;
     return card;
 }
+
+std::u16string CareerHeading(int32_t player) {
+    const TPlayer *p = PlayerRow(player);
+    if (!p) return {};
+    std::u16string heading;
+    if (p->Position >= 0 && p->Position < 5 && !PositionLetters[static_cast<std::size_t>(p->Position)].empty())
+        heading = PositionLetters[static_cast<std::size_t>(p->Position)].substr(0, 1);
+    return heading + u" - " + Text(p->Name.view());
+}

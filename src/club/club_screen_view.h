@@ -53,6 +53,8 @@ struct PlayerCardView {
     int32_t GamesBanned = 0;
 };
 PlayerCardView ShowPlayerCard(int32_t player);
+// The heading of the player panel's career mode: the first letter of his position and his name.
+std::u16string CareerHeading(int32_t player);
 
 // The long names of a player's characteristics, "first/second" when they differ; empty for a code
 // outside the name tables.

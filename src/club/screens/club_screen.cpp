@@ -18,6 +18,7 @@
 #include "platform/screen_registry.h"
 #include "platform/shared_pictures.h"
 #include "platform/short_date.h"
+#include "state/language.h"
 #include "state/money.h"
 #include "state/table_rows.h"
 #include "state/tables.h"
@@ -212,16 +213,39 @@ void TForm14::BuildGrids() {
     joglist->SetRowColours(Qt::white, OddRows);
     joglist->SetRowHeight(18);
     connect(joglist, &NxGrid::rowSelected, this, &TForm14::SquadRowSelected);
-    connect(joglist, &NxGrid::rowDoubleClicked, this, [this](int) {
-        if (SelectedPlayer() > 0) OpenScreen({.Screen = ScreenId::PlayerHistory, .Player = SelectedPlayer()}, this);
-    });
+    connect(joglist, &NxGrid::rowDoubleClicked, this, &TForm14::OpenPlayerHistory);
 
     Image1 = AddLabel(this, "Image1", {230, 386, 24, 16}, {});
     labinfo = Html(this, "labinfo", {260, 384, 380, 140}, {});
     labinfo->SetShadow(Qt::black, 1);
     labinfo->SetPictures(&EventIcons());
-    XiButton2 = AddButton(this, "XiButton2", {650, 384, 140, 24}, T(TextHistory));
-    XiButton2->hide();  // shown with the career table, still to come
+    XiButton2 = AddButton(this, "XiButton2", {650, 414, 140, 24}, T(TextHistory));
+    XiButton2->hide();
+    connect(XiButton2, &GradientButton::clicked, this, &TForm14::OpenPlayerHistory);
+    Image13 = AddButton(this, "Image13", {650, 384, 30, 24}, QString::fromUtf8("\u00BB"));
+    Image4 = AddButton(this, "Image4", {650, 384, 30, 24}, QString::fromUtf8("\u00AB"));
+    Image4->hide();
+    connect(Image13, &GradientButton::clicked, this, [this] { SetPanelMode(false); });
+    connect(Image4, &GradientButton::clicked, this, [this] { SetPanelMode(true); });
+}
+
+void TForm14::SetPanelMode(bool card) {
+    panelCard_ = card;
+    Image13->setVisible(card);
+    Image4->setVisible(!card);
+    ShowPlayerPanel(SelectedPlayer());
+}
+
+// The card, or the career mode: the player's heading over his career table, whose builder is
+// still to come, and the way to his match history.
+void TForm14::ShowPlayerPanel(int32_t player) {
+    XiButton2->setVisible(!panelCard_);
+    if (panelCard_) {
+        ShowPlayerCard(player);
+        return;
+    }
+    Image1->setPixmap(QPixmap());
+    labinfo->SetHtml(player > 0 ? "<SHAD>" + Q(CareerHeading(player)).toHtmlEscaped() + "</SHAD><br><br>" : QString());
 }
 
 void TForm14::BuildBottom() {
@@ -259,29 +283,33 @@ void TForm14::FillClubScreen() {
     joglist->blockSignals(true);
     joglist->ClearRows();
     const TTeam *club = RowAt(Teams, viewedClub_);
+    // The hints are left out where the language's script would not fit them.
+    const auto hint = [this](const char *column, int r, const QString &text) {
+        if (!WideScriptLanguage) joglist->SetHint(column, r, text);
+    };
     for (const SquadRowView &row : ::FillClubScreen(viewedClub_)) {
         const int r = joglist->AddRow();
         joglist->SetNumber("id", r, row.Player);
         joglist->SetNumber("status", r, row.Status);
         joglist->SetCell("posicaojog", r, Q(row.Position));
         joglist->SetNumber("paisjog", r, row.Nationality);
-        joglist->SetHint("paisjog", r, CountryNameString(row.Nationality));
+        hint("paisjog", r, CountryNameString(row.Nationality));
         joglist->SetCell("nomejog", r, Q(row.Name));
         if (row.OnLoanHere) joglist->SetCellTextColour("nomejog", r, LoanGreen);
         joglist->SetNumber("forca", r, row.Strength);
         joglist->SetCell("energia", r, Q(row.Energy));
         joglist->SetCell("nxlado", r, Q(row.Side));
         joglist->SetCell("passe", r, Q(row.Value));
-        joglist->SetHint("passe", r, Q(row.ValueHint));
+        hint("passe", r, Q(row.ValueHint));
         joglist->SetCell("salario", r, Q(row.Salary));
         joglist->SetNumber("idade", r, row.Age);
         joglist->SetNumber("gols", r, row.Goals);
         joglist->SetCell("habilidadejog", r, Q(row.Traits));
-        joglist->SetHint("habilidadejog", r, Q(row.TraitsHint));
+        hint("habilidadejog", r, Q(row.TraitsHint));
         joglist->SetNumber("avenda", r, row.ForSale ? 0 : 1);
-        if (row.ForSale) joglist->SetHint("avenda", r, T(TextForSale));
+        if (row.ForSale) hint("avenda", r, T(TextForSale));
         joglist->SetNumber("nxemp", r, row.OfferedForLoan ? 2 : 1);
-        if (row.OfferedForLoan) joglist->SetHint("nxemp", r, T(TextOfferedForLoan));
+        if (row.OfferedForLoan) hint("nxemp", r, T(TextOfferedForLoan));
     }
     // The first row is marked as the selected one, as when the screen opens; the card and the
     // buttons wait for the coach's own choice.
@@ -336,7 +364,7 @@ int32_t TForm14::SelectedPlayer() const {
 void TForm14::SquadRowSelected(int row) {
     if (row < 0 || row >= joglist->RowCount()) return;
     const int32_t player = joglist->CellInt("id", row);
-    ShowPlayerCard(player);
+    ShowPlayerPanel(player);
     const ClubScreenButtons on = ClubScreenButtonsFor(player, userClub_);
     bt1->setEnabled(on.Buy);
     bt2->setEnabled(on.Bid);
@@ -385,6 +413,10 @@ void TForm14::bt4Click() {
         return;
     }
     ShowMessage(Q(DealMessage(deal)));
+}
+
+void TForm14::OpenPlayerHistory() {
+    if (SelectedPlayer() > 0) OpenScreen({.Screen = ScreenId::PlayerHistory, .Player = SelectedPlayer()}, this);
 }
 
 void TForm14::OpenLink(ScreenId screen, int32_t kind) {

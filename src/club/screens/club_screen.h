@@ -33,7 +33,9 @@ public:
     NxGrid *joglist = nullptr;    // the squad
     QLabel *Image1 = nullptr;     // the player's flag
     HtmlLabel *labinfo = nullptr;
-    GradientButton *XiButton2 = nullptr;
+    GradientButton *Image13 = nullptr;  // the panel shows the career
+    GradientButton *Image4 = nullptr;   // the panel shows the card
+    GradientButton *XiButton2 = nullptr;  // the player's match history
     QLabel *Label22 = nullptr;  // the coach's cash
     QLabel *Label27 = nullptr;  // what the last deal said
     GradientButton *bt4 = nullptr, *bt1 = nullptr, *bt2 = nullptr, *bt3 = nullptr;
@@ -46,6 +48,8 @@ private:
     void FillClubScreen();
     void ShowHeader();
     void ShowPlayerCard(int32_t player);
+    void ShowPlayerPanel(int32_t player);
+    void SetPanelMode(bool card);
     void TreeRowSelected(int row);
     void SquadRowSelected(int row);
     int32_t SelectedPlayer() const;
@@ -55,8 +59,10 @@ private:
     void bt2Click();
     void bt4Click();
     void OpenLink(ScreenId screen, int32_t kind = -1);
+    void OpenPlayerHistory();
 
     int32_t viewedClub_ = -1;
     int32_t userClub_ = -1;
     bool leagueLinks_ = false;
+    bool panelCard_ = true;
 };

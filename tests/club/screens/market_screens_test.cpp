@@ -233,6 +233,60 @@ TEST_F(MarketScreensTest, TheBuyAndLoanButtonsOfTheClubScreen) {
     EXPECT_EQ(screen.Label27->text(), LanguageString(316));
 }
 
+// The links, the coach's name, the career toggle and a double click open their screens through the
+// registry with the club or the player shown; a foreign club has no record link.
+TEST_F(MarketScreensTest, TheLinksAndThePlayerPanelOpenTheirScreensWithTheClubShown) {
+    std::vector<ScreenRequest> opened;
+    const auto standIn = [&opened](ScreenId screen) {
+        return ScopedScreenEntry({screen, "StandIn", ScreenMode::Modal, [&opened](const ScreenRequest &request, QWidget *parent) {
+                                      opened.push_back(request);
+                                      return new GameForm(parent);
+                                  }});
+    };
+    ScopedScreenEntry record = standIn(ScreenId::ClubRecord), log = standIn(ScreenId::TransferLog),
+                      history = standIn(ScreenId::PlayerHistory), coaches = standIn(ScreenId::CoachRankings);
+    DialogScript script;  // every stand-in is closed at once
+    GameState.ForeignClubCount = 1;
+    Teams.push_back(Club(Fourth));  // a foreign club after the four
+    Finances.emplace_back();
+    Club(4).Name = "Estrangeiro";
+    Club(4).Country = 3;
+    std::unique_ptr<GameForm> form(CreateScreen({.Screen = ScreenId::ClubScreen, .Team = Seller}, nullptr));
+    auto &screen = *qobject_cast<TForm14 *>(form.get());
+    screen.show();
+    Click(screen.label11);
+    Click(screen.label26);
+    Click(screen.label3);
+    ClickCell(screen.joglist, "nomejog", SquadRowOf(screen, "SILVA"));
+    EXPECT_FALSE(screen.XiButton2->isVisible());
+    Click(screen.Image13);  // the career mode
+    EXPECT_TRUE(screen.XiButton2->isVisible());
+    EXPECT_TRUE(screen.labinfo->Html().contains("SILVA"));
+    Click(screen.XiButton2);
+    Click(screen.Image4);  // back to the card
+    EXPECT_FALSE(screen.XiButton2->isVisible());
+    EXPECT_TRUE(screen.labinfo->Html().contains(LanguageString(49)));
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[0].Screen, ScreenId::ClubRecord);
+    EXPECT_EQ(opened[0].Team, Seller);
+    EXPECT_EQ(opened[1].Screen, ScreenId::TransferLog);
+    EXPECT_EQ(opened[1].Kind, 3);
+    EXPECT_EQ(opened[2].Screen, ScreenId::CoachRankings);
+    EXPECT_EQ(opened[2].Coach, Club(Seller).Coach);
+    EXPECT_EQ(opened[3].Screen, ScreenId::PlayerHistory);
+    EXPECT_EQ(opened[3].Player, target);
+
+    // The foreign club: its record link does nothing, its transfers still open.
+    ClickCell(screen.NextGrid1, "treetree", RowWithText(screen.NextGrid1, "treetree", LanguageString(324)));
+    ClickCell(screen.NextGrid1, "treetree", RowWithText(screen.NextGrid1, "treetree", "Estrangeiro"));
+    ASSERT_EQ(screen.ViewedClub(), 4);
+    Click(screen.label11);
+    Click(screen.label26);
+    ASSERT_EQ(opened.size(), 5u);
+    EXPECT_EQ(opened[4].Screen, ScreenId::TransferLog);
+    EXPECT_EQ(opened[4].Team, 4);
+}
+
 TEST_F(MarketScreensTest, TheOtherCoachRefusesABidAndNothingMoves) {
     std::unique_ptr<GameForm> form(CreateScreen({.Screen = ScreenId::ClubScreen, .Team = User}, nullptr));
     auto &screen = *qobject_cast<TForm14 *>(form.get());
