@@ -89,6 +89,23 @@ HtmlLabel *Html(QWidget *parent, const char *name, const QRect &at, const QStrin
     return label;
 }
 
+struct SquadColumn {
+    const char *name;
+    GridColumnKind kind;
+    int header, width;
+};
+constexpr SquadColumn SquadColumns[] = {
+    {"posicaojog", GridColumnKind::Text, 128, 78}, {"nxlado", GridColumnKind::Text, 130, 38},
+    {"id", GridColumnKind::Number, 0, 0},          {"status", GridColumnKind::Image, 0, 18},
+    {"paisjog", GridColumnKind::Image, 0, 22},     {"nomejog", GridColumnKind::Text, 129, 94},
+    {"forca", GridColumnKind::Number, 131, 28},    {"energia", GridColumnKind::Text, 132, 38},
+    {"passe", GridColumnKind::Text, 134, 46},      {"salario", GridColumnKind::Text, 133, 48},
+    {"idade", GridColumnKind::Number, 137, 28},    {"gols", GridColumnKind::Number, 135, 30},
+    {"habilidadejog", GridColumnKind::Text, 136, 42}, {"avenda", GridColumnKind::Image, 313, 20},
+    {"nxemp", GridColumnKind::Image, 314, 20},
+};
+constexpr int TreeWidth = 200, RowHeight = 18;
+
 QString CardHtml(const PlayerCardView &card) {
     const auto line = [](const QString &body) { return "<shad>" + body + "</shad><BR><br>"; };
     const auto bold = [](const QString &text) { return "<b>" + text + "</b>"; };
@@ -130,7 +147,7 @@ TForm14::TForm14(const ScreenRequest &request, QWidget *parent)
     BuildBottom();
     const TTeam *user = RowAt(Teams, userClub_);
     if (user && user->SquadSize > SquadAboveDeals) ShowMessage(T(TextSquadFull));
-    ScaleLargeScreen(this);
+    SizeGrids(ScaleLargeScreen(this));
     FillClubTree();
     FillClubScreen();
 }
@@ -177,33 +194,14 @@ void TForm14::BuildGrids() {
     NextGrid1->AddColumn("treetree", GridColumnKind::Tree);
     NextGrid1->AddColumn("treeid", GridColumnKind::Number);
     NextGrid1->SetColumnVisible("treeid", false);
-    NextGrid1->SetColumnWidth("treetree", 200);
     NextGrid1->SetHeaderVisible(false);
-    NextGrid1->SetRowHeight(18);
     connect(NextGrid1, &NxGrid::rowSelected, this, &TForm14::TreeRowSelected);
 
     joglist = new NxGrid(this);
     joglist->setObjectName("joglist");
     joglist->setGeometry(222, 126, 570, 250);
-    struct Column {
-        const char *name;
-        GridColumnKind kind;
-        int header, width;
-    };
-    const Column columns[] = {
-        {"posicaojog", GridColumnKind::Text, 128, 78}, {"nxlado", GridColumnKind::Text, 130, 38},
-        {"id", GridColumnKind::Number, 0, 0},          {"status", GridColumnKind::Image, 0, 18},
-        {"paisjog", GridColumnKind::Image, 0, 22},     {"nomejog", GridColumnKind::Text, 129, 94},
-        {"forca", GridColumnKind::Number, 131, 28},    {"energia", GridColumnKind::Text, 132, 38},
-        {"passe", GridColumnKind::Text, 134, 46},      {"salario", GridColumnKind::Text, 133, 48},
-        {"idade", GridColumnKind::Number, 137, 28},    {"gols", GridColumnKind::Number, 135, 30},
-        {"habilidadejog", GridColumnKind::Text, 136, 42}, {"avenda", GridColumnKind::Image, 313, 20},
-        {"nxemp", GridColumnKind::Image, 314, 20},
-    };
-    for (const Column &c : columns) {
+    for (const SquadColumn &c : SquadColumns)
         joglist->AddColumn(c.name, c.kind, c.header ? T(c.header) : QString());
-        joglist->SetColumnWidth(c.name, c.width);
-    }
     joglist->setFont(GameFont(8));
     joglist->SetColumnVisible("id", false);
     joglist->SetPictures("status", &StatusMarks());
@@ -211,7 +209,6 @@ void TForm14::BuildGrids() {
     joglist->SetPictures("avenda", &DealMarks());
     joglist->SetPictures("nxemp", &DealMarks());
     joglist->SetRowColours(Qt::white, OddRows);
-    joglist->SetRowHeight(18);
     connect(joglist, &NxGrid::rowSelected, this, &TForm14::SquadRowSelected);
     connect(joglist, &NxGrid::rowDoubleClicked, this, &TForm14::OpenPlayerHistory);
 
@@ -246,6 +243,14 @@ void TForm14::ShowPlayerPanel(int32_t player) {
     }
     Image1->setPixmap(QPixmap());
     labinfo->SetHtml(player > 0 ? "<SHAD>" + Q(CareerHeading(player)).toHtmlEscaped() + "</SHAD><br><br>" : QString());
+}
+
+// The grids' columns and rows follow the scale of the screen, which sizes only the widgets.
+void TForm14::SizeGrids(ScaleRatio ratio) {
+    NextGrid1->SetColumnWidth("treetree", ScaleValue(TreeWidth, ratio));
+    NextGrid1->SetRowHeight(ScaleValue(RowHeight, ratio));
+    for (const SquadColumn &c : SquadColumns) joglist->SetColumnWidth(c.name, ScaleValue(c.width, ratio));
+    joglist->SetRowHeight(ScaleValue(RowHeight, ratio));
 }
 
 void TForm14::BuildBottom() {

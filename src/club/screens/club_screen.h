@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/game_form.h"
+#include "platform/screen_metrics.h"
 #include "state/screen_request.h"
 
 class CylinderGauge;
@@ -44,6 +45,7 @@ private:
     void BuildHeader();
     void BuildGrids();
     void BuildBottom();
+    void SizeGrids(ScaleRatio ratio);
     void FillClubTree();
     void FillClubScreen();
     void ShowHeader();
