@@ -19,25 +19,6 @@ std::u16string Number(int64_t n) {
     return std::u16string(digits.begin(), digits.end());
 }
 
-bool IsGoal(int32_t kind) {
-    return kind == EventGoal || kind == EventOwnGoal || kind == EventFreeKickGoal || kind == EventPenaltyGoal;
-}
-
-std::u16string EventIcon(const TMatchEvent &e) {
-    switch (e.Kind) {
-        case EventGoal:
-        case EventFreeKickGoal:
-        case EventPenaltyGoal: return u"i_gol";
-        case EventOwnGoal:
-        case EventPenaltyMissed: return u"i_golv";
-        case EventCard: return e.Value == CardCaution ? u"i_ca" : (e.Value == CardSentOff ? u"i_cv" : u"i_cacv");
-        case EventInjury: return u"i_ct";
-        case EventSubstitution:
-        case EventInjurySubstitution: return u"i_sub";
-        default: return {};
-    }
-}
-
 // The words that name how a goal was scored or a penalty missed; left out in a wide-script language.
 std::u16string GoalKindWord(int32_t kind) {
     if (WideScriptLanguage) return {};
@@ -53,7 +34,7 @@ std::u16string GoalKindWord(int32_t kind) {
 std::u16string EventText(const TMatchEvent &e, int32_t homeGoals, int32_t awayGoals) {
     const std::u16string when = Number(GetMatchMinute(e.Tick)) + u"'" + u" - " + (e.Tick < 93 ? u"1º" : u"2º");
     std::u16string text;
-    if (IsGoal(e.Kind))
+    if (IsGoalEvent(e.Kind))
         text = Number(homeGoals) + u"x" + Number(awayGoals) + u" - " + MarkupName(e.Player) + u" - " + when;
     else if (e.Kind == EventSubstitution || e.Kind == EventInjurySubstitution)
         text = u"(" + MarkupName(e.Player) + u") " + MarkupName(e.Value) + u" " + when;
@@ -63,7 +44,7 @@ std::u16string EventText(const TMatchEvent &e, int32_t homeGoals, int32_t awayGo
 }
 
 std::u16string EventLine(const TMatchEvent &e, bool home, const std::u16string &text) {
-    const std::u16string icon = EventIcon(e);
+    const std::u16string icon = MatchEventIcon(e);
     const std::u16string picture = icon.empty() ? u"" : u"<IMG src=\"" + icon + u"\">";
     return u"<P align=\"" + std::u16string(home ? u"left" : u"right") +
            u"\"><FONT color=\"#DFDF00\"  size=\"8\" face=\"Arial\"><B>" + (home ? picture : u"") + u"<shad>" + text +
@@ -95,7 +76,7 @@ std::u16string InMatchEventList(int32_t slot) {
     for (const TMatchEvent &e : DayEvents) {
         if (e.Match != slot || (e.Team != m->HomeTeam && e.Team != m->AwayTeam)) continue;
         const bool home = e.Team == m->HomeTeam;
-        if (IsGoal(e.Kind)) ++(home ? homeGoals : awayGoals);
+        if (IsGoalEvent(e.Kind)) ++(home ? homeGoals : awayGoals);
         if (++lines > InMatchEventLines) {
             list += u"<FONT color=\"#DFDF00\">...</font>";
             break;

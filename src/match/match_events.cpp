@@ -48,6 +48,26 @@ int32_t GetMatchMinute(int32_t tick) {
     return minute == 0 && tick > 0 ? 1 : minute;
 }
 
+bool IsGoalEvent(int32_t kind) {
+    return kind == EventGoal || kind == EventOwnGoal || kind == EventFreeKickGoal || kind == EventPenaltyGoal;
+}
+
+std::u16string MatchEventIcon(const TMatchEvent &e) {
+    switch (e.Kind) {
+        case EventGoal:
+        case EventFreeKickGoal:
+        case EventPenaltyGoal: return u"i_gol";
+        case EventOwnGoal:
+        case EventPenaltyMissed: return u"i_golv";
+        case EventCard:
+            return e.Value == CardCaution ? u"i_ca" : e.Value == CardSentOff ? u"i_cv" : e.Value == CardSecondCaution ? u"i_cacv" : u"";
+        case EventInjury: return u"i_ct";
+        case EventSubstitution:
+        case EventInjurySubstitution: return u"i_sub";
+        default: return {};
+    }
+}
+
 namespace {
 bool IsSubstitutionRow(const TMatchEvent &e) {
     return e.Kind == EventSubstitution || e.Kind == EventInjurySubstitution;

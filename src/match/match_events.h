@@ -2,6 +2,7 @@
 // The events of the matches now being played (DayEvents): recording them with the player
 // statistics they bring, the minute shown for a tick, and a player's tally for the ratings.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "state/match_day_records.h"
@@ -14,6 +15,11 @@ int32_t AppendMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t val
 int32_t RecordMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t value, int32_t kind);
 // The minute shown for a tick; each half starts at 1 unless minutes run on.
 int32_t GetMatchMinute(int32_t tick);
+// Goals of every kind count in the running score: open play, own goals, free kicks, penalties.
+bool IsGoalEvent(int32_t kind);
+// The event lists' icon of an event ("i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub");
+// empty for a kind that has none.
+std::u16string MatchEventIcon(const TMatchEvent &e);
 
 // A player's events in today's matches.
 struct TPlayerTally {

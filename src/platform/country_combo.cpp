@@ -4,7 +4,9 @@
 #include "platform/html_combo_box.h"
 #include "platform/shared_pictures.h"
 #include "state/countries.h"
+#include "state/competition_registry.h"
 #include "state/language.h"
+#include "state/tables.h"
 
 namespace {
 QString CountryItem(int32_t country) {
@@ -32,4 +34,16 @@ int SortedItemOfCountry(int32_t country) {
     for (int i = 0; i < CountryCount; ++i)
         if (SortedCountries[i].Country == country) return i;
     return -1;
+}
+
+void FillLeagueCountryCombo(HtmlComboBox &combo) {
+    combo.clear();
+    combo.SetPictures(&CountryFlags());
+    for (const TLeague &league : Leagues) combo.AddHtmlItem(CountryItem(league.Country));
+}
+
+int LeagueItemOfCountry(int32_t country) {
+    if (Leagues.empty()) return -1;
+    const int league = FindLeagueOfCountry(country);
+    return league >= 0 ? league : 0;
 }

@@ -84,12 +84,13 @@ enum class ScreenId : int32_t {
     FriendlyConfirmation,  // TForm84, one friendly with its fee
 
     // The season's tables.
-    Standings,           // TForm36, the league and continental group tables
-    MatchViewer,         // TForm52, one finished match
-    NationalTournament,  // TForm78, the national-team tournament of the season
-    RoundResults,        // TForm63, the matches of one round of a competition
-    CupBracket,          // TForm35, a national cup's tree
-    ContinentalBracket,  // TForm69, a continental cup's knock-out tree
+    // Each reads the game as it stands; the request fields it reads are named.
+    Standings,           // TForm36, the league and continental group tables (none: today's kind decides the tab)
+    MatchViewer,         // TForm52, one finished match (Report; Side: 1 home, 2 away, the side shown first)
+    NationalTournament,  // TForm78, the national-team tournament of the season (none: today's kind)
+    RoundResults,        // TForm63, the matches of one round of a competition (none: the season's round)
+    CupBracket,          // TForm35, a national cup's tree (Country: the cup shown first; -1 the default)
+    ContinentalBracket,  // TForm69, a continental cup's knock-out tree (Kind: 4 or 6, the cup shown first)
 
     // Histories and rankings.
     ClubRankings,   // TForm71, the all-time table and the ranking points
@@ -140,4 +141,5 @@ struct ScreenRequest {
     int32_t Competition = -1;  // an index of Competitions
     int32_t Round = -1;
     int64_t Amount = 0;        // money a dialog is opened with (fixed-point, x 10,000)
+    int32_t Report = -1;       // a row of MatchReports
 };

@@ -72,7 +72,13 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
 
     // Careers and national teams.
 
-    // The season's tables.
+    // The season's tables, on the small world's leagues with nothing played; the viewer on no
+    // report at all.
+    for (ScreenId screen : {ScreenId::Standings, ScreenId::NationalTournament, ScreenId::RoundResults,
+                            ScreenId::CupBracket})
+        cases[screen] = {.Screen = screen};
+    cases[ScreenId::MatchViewer] = {.Screen = ScreenId::MatchViewer, .Side = 1, .Report = -1};
+    cases[ScreenId::ContinentalBracket] = {.Screen = ScreenId::ContinentalBracket, .Kind = 4};
 
     // Histories and rankings.
 

@@ -152,6 +152,12 @@ TForm67::TForm67(QWidget *parent) : GameForm(parent) {
 
     bt2 = AddButton(this, "bt2", {8, 596, 150, 26}, LanguageString(656));
     bt2->setVisible(kind != 0 && kind != 2 && kind != 5);
+    // The national-team days have their tournament's tables, the club days the standings.
+    connect(bt2, &GradientButton::clicked, this, [this, kind] {
+        OpenScreen({.Screen = kind >= 7 ? ScreenId::NationalTournament : ScreenId::Standings,
+                    .Cursor = ScreenCursor::HourglassWhileCreated},
+                   this);
+    });
     bt3 = AddButton(this, "bt3", {630, 596, 150, 26}, LanguageString(484));
     connect(bt3, &GradientButton::clicked, this, &TForm67::bt3Click);
 
