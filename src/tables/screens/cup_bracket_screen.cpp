@@ -50,8 +50,11 @@ void ShowChampion(QLabel &label, int32_t champion) {
 }
 
 QLabel *ChampionLabel(QWidget *parent, const QRect &at) {
-    QLabel *label = AddLabel(parent, "Label62", at, {}, {Qt::black, 9, true, Qt::AlignCenter});
-    label->setAttribute(Qt::WA_TranslucentBackground, false);
+    auto *label = new QLabel(parent);
+    label->setObjectName("Label62");
+    label->setGeometry(at);
+    label->setFont(GameFont(9, true));
+    label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     return label;
 }

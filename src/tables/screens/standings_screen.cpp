@@ -79,6 +79,7 @@ TForm36::TForm36(QWidget *parent) : GameForm(parent) {
     for (const TabButton &t : Tabs) {
         GradientButton *button = AddButton(this, QString("but%1").arg(t.Tag), {x, 35, 110, 25}, LanguageString(t.Text));
         button->setFont(GameFont(7, true));
+        button->setToolTip(LanguageString(t.Text));
         but[static_cast<std::size_t>(t.Tag)] = button;
         const bool cup1 = t.Tag == 4 || t.Tag == 7, cup2 = t.Tag == 6 || t.Tag == 8;
         const bool shown = (!cup1 || GameState.ContinentalCup1On) && (!cup2 || GameState.ContinentalCup2On);

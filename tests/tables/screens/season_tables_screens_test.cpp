@@ -216,16 +216,27 @@ TEST_F(SeasonTablesScreenTest, ADoubleClickOnAPlayedMatchOpensTheViewer) {
     };
     DialogScript script;
     QString home;
+    QString homeFormation, awayFormation;
     script.Then([&](QDialog &viewer) {
         viewer.show();
         home = viewer.findChild<QLabel *>("nometime1")->text();
-        return int(QDialog::Rejected);
+        auto *info = viewer.findChild<HtmlLabel *>("info1");
+        homeFormation = info->Html();
+        // The other club's name shows its eleven; the shown one changes nothing.
+        QTest::mouseClick(viewer.findChild<QLabel *>("nometime2"), Qt::LeftButton);
+        awayFormation = info->Html();
+        QTest::mouseClick(viewer.findChild<QLabel *>("nometime2"), Qt::LeftButton);
+        EXPECT_EQ(info->Html(), awayFormation);
+        QTest::mouseClick(viewer.findChild<GradientButton *>("bt_irprojogo"), Qt::LeftButton);
+        return viewer.result();
     });
     doubleClick(header);  // a header row opens nothing
     EXPECT_TRUE(script.seen.isEmpty());
     doubleClick(played);
     ASSERT_EQ(script.seen, QStringList({"TForm52"}));
     EXPECT_EQ(home, grid->CellText("NxTextColumn2", played));
+    EXPECT_TRUE(homeFormation.contains(home));
+    EXPECT_TRUE(awayFormation.contains(grid->CellText("NxTextColumn4", played)));
     delete form.data();
 }
 
@@ -269,5 +280,43 @@ TEST_F(SeasonTablesScreenTest, TheTournamentAfterItsGroupStage) {
     EXPECT_EQ(script.seen, QStringList({"TForm52"}));
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
+}
+// A later season, whose continental cups have passed their round of 16: the groups, the results by
+// round of a group stage and the knock-out tree read the cups' own fixtures.
+TEST_F(SeasonTablesScreenTest, TheContinentalCupsOfALaterSeason) {
+    StartMatchDaySeason(Seed, 5);
+    GiveClubsColours();
+    PlayUntil([] { return GameState.Cup1Round >= 5; });
+    ASSERT_GE(GameState.Cup1Round, 5);
+    ExpectNoRowNamesAMissingTeam();
+
+    GameState.CurrentKind = 4;
+    TForm36 standings;
+    standings.show();
+    EXPECT_EQ(standings.Tab(), 4);
+    EXPECT_EQ(standings.Zone(), 0);
+    for (StandingsTable *group : standings.groups)
+        for (int r = 1; r <= 4; ++r) EXPECT_FALSE(group->Name(r)->text().isEmpty());
+    EXPECT_TRUE(standings.grab().save(ScreenshotFolder() + "/TForm36_continental_groups.png"));
+
+    TForm63 results;
+    results.show();
+    QTest::mouseClick(results.btlib, Qt::LeftButton);
+    EXPECT_EQ(results.c1->currentIndex(), 5) << "the group stage is over: its last round";
+    EXPECT_EQ(results.t1->CellInt("NxNumberColumn1", 0), HeaderRow);
+    EXPECT_GE(results.t1->CellInt("NxNumberColumn1", 1), 0);
+
+    std::unique_ptr<GameForm> form(CreateScreen({.Screen = ScreenId::ContinentalBracket, .Kind = 4}, nullptr));
+    auto *bracket = form->findChild<BracketPanel *>("bracket");
+    ASSERT_TRUE(bracket);
+    form->show();
+    for (int tie = 1; tie <= 8; ++tie) {
+        EXPECT_FALSE(bracket->SideLabel(tie, 1)->text().isEmpty()) << tie;
+        EXPECT_FALSE(bracket->ScoreLabel(tie)->text().isEmpty()) << tie;
+        EXPECT_FALSE(bracket->SideLabel(tie, 2)->isHidden()) << tie;
+    }
+    EXPECT_FALSE(bracket->SideLabel(9, 1)->text().isEmpty());
+    EXPECT_TRUE(bracket->SideLabel(13, 1)->text().isEmpty());
+    EXPECT_TRUE(form->grab().save(ScreenshotFolder() + "/TForm69_round_of_16.png"));
 }
 }  // namespace
