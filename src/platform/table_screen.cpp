@@ -35,6 +35,8 @@ void Paint(QLabel *label, const QColor &background) {
 }
 }  // namespace
 
+QColor TableHeaderRowColour() { return {0xFF, 0xD7, 0xAE}; }  // $AED7FF as the game stores it
+
 void StyleTableScreen(GameForm &form, int width, int height, const QColor &colour) {
     StyleForm(form, width, height, colour);
     form.SetStayOnTop(true);

@@ -18,6 +18,9 @@ class GradientButton;
 class QLabel;
 class QWidget;
 
+// The colour of a grid's header rows (a division's, a group's name) between the rows of matches.
+QColor TableHeaderRowColour();
+
 // Gives a table screen its frame.
 void StyleTableScreen(GameForm &form, int width, int height, const QColor &colour);
 // The small "X" button at the top right that closes the screen.

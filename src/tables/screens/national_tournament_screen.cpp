@@ -138,7 +138,7 @@ void TForm78::BuildKnockoutBlock() {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(KnockoutLeft + 100, 30, 161, 177);
-    Image1->setPixmap(ResourcePicture("tinicio").scaled(161, 177, Qt::KeepAspectRatio));
+    Image1->setPixmap(ResourcePicture("footballer").scaled(161, 177, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->setVisible(!world);
 }
 

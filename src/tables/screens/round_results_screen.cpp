@@ -20,7 +20,6 @@ namespace {
 constexpr int FormWidth = 543, FormHeight = 552;
 // The country whose league is listed first.
 constexpr int DefaultCountry = 29;
-const QColor HeaderRows(0xFF, 0xD7, 0xAE);  // $AED7FF as the game stores it
 const QColor ChosenTab(0x00, 0x62, 0x00);
 
 QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
@@ -165,7 +164,7 @@ void TForm63::ShowRound(int round, int leg) {
         t1->SetNumber("NxNumberColumn1", r, row.Fixture);
         if (row.Fixture == HeaderRow) {
             t1->SetCell("NxTextColumn4", r, Q(row.Header));
-            t1->SetRowBackground(r, HeaderRows);
+            t1->SetRowBackground(r, TableHeaderRowColour());
             continue;
         }
         if (row.Home >= 0) t1->SetCell("NxTextColumn1", r, QString::number(row.Home));
