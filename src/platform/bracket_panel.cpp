@@ -6,7 +6,7 @@
 #include "platform/form_style.h"
 
 namespace {
-constexpr int LabelHeight = 14, CrestSize = 14, ScoreWidth = 70;
+constexpr int LabelHeight = 14, CrestSize = 14, ScoreWidth = 80;
 const QColor EmptySilver(0xC0, 0xC0, 0xC0);
 
 QLabel *TieLabel(QWidget *parent, const QString &name, const QRect &at) {
@@ -129,8 +129,8 @@ void BracketPanel::paintEvent(QPaintEvent *) {
         const QRect &to = boxes_[t];
         for (int k = 0; k < 2; ++k) {
             const QRect &from = boxes_[static_cast<std::size_t>(feeds_[t] + k)];
-            const int midX = (from.right() + to.left()) / 2;
             const QPoint start(from.right() + ScoreWidth + 3, from.center().y()), end(to.left(), to.center().y());
+            const int midX = (start.x() + end.x()) / 2;
             painter.drawLine(start, {midX, start.y()});
             painter.drawLine(QPoint(midX, start.y()), QPoint(midX, end.y()));
             painter.drawLine(QPoint(midX, end.y()), end);
