@@ -32,7 +32,7 @@ std::u16string GoalKindWord(int32_t kind) {
 }
 
 std::u16string EventText(const TMatchEvent &e, int32_t homeGoals, int32_t awayGoals) {
-    const std::u16string when = Number(GetMatchMinute(e.Tick)) + u"'" + u" - " + (e.Tick < 93 ? u"1º" : u"2º");
+    const std::u16string when = EventMinuteAndHalf(e.Tick);
     std::u16string text;
     if (IsGoalEvent(e.Kind))
         text = Number(homeGoals) + u"x" + Number(awayGoals) + u" - " + MarkupName(e.Player) + u" - " + when;

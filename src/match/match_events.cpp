@@ -48,6 +48,11 @@ int32_t GetMatchMinute(int32_t tick) {
     return minute == 0 && tick > 0 ? 1 : minute;
 }
 
+std::u16string EventMinuteAndHalf(int32_t tick) {
+    const std::string minute = std::to_string(GetMatchMinute(tick));
+    return std::u16string(minute.begin(), minute.end()) + u"' - " + (tick <= HalfTimeTick ? u"1º" : u"2º");
+}
+
 bool IsGoalEvent(int32_t kind) {
     return kind == EventGoal || kind == EventOwnGoal || kind == EventFreeKickGoal || kind == EventPenaltyGoal;
 }

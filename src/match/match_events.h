@@ -15,6 +15,8 @@ int32_t AppendMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t val
 int32_t RecordMatchEvent(int32_t side, int32_t player, int32_t slot, int32_t value, int32_t kind);
 // The minute shown for a tick; each half starts at 1 unless minutes run on.
 int32_t GetMatchMinute(int32_t tick);
+// The minute and half of an event line: "23' - 1º"; the second half starts at tick 93.
+std::u16string EventMinuteAndHalf(int32_t tick);
 // Goals of every kind count in the running score: open play, own goals, free kicks, penalties.
 bool IsGoalEvent(int32_t kind);
 // The event lists' icon of an event ("i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub");

@@ -9,7 +9,6 @@
 #include "state/text_format.h"
 
 namespace {
-constexpr int32_t LastFirstHalfTick = 92;
 
 const TMatchReport *Report(int32_t report) {
     return report >= 0 && report < static_cast<int32_t>(MatchReports.size())
@@ -90,7 +89,7 @@ ViewerEvents ViewerEventRows(int32_t report) {
             events.More = true;
             continue;
         }
-        const std::u16string when = Number(GetMatchMinute(e.Tick)) + u"' - " + (e.Tick <= LastFirstHalfTick ? u"1º" : u"2º");
+        const std::u16string when = EventMinuteAndHalf(e.Tick);
         std::u16string text;
         if (IsGoalEvent(e.Kind))
             text = Number(homeGoals) + u"x" + Number(awayGoals) + u" - " + PlayerName(e.Player) + u" - " + when;
