@@ -37,8 +37,6 @@ void SetDates(int year) {
     }
 }
 
-bool TournamentYear(int remainder) { return (2009 + GameState.Season) % 4 == remainder; }
-
 void Mark(int kind, bool twentyClubs) {
     if (twentyClubs)
         MarkCalendarDays20(kind);
@@ -112,10 +110,6 @@ void AdvanceToNextMatchDay() {
         }
     }
 }
-
-bool IsWorldTournamentYear() { return TournamentYear(2); }
-bool IsSouthAmericanTournamentYear() { return TournamentYear(3); }
-bool IsEuropeanTournamentYear() { return TournamentYear(0); }
 
 int GetLeagueRoundNumber(int round, int turn) {
     if (turn == 1) return round;

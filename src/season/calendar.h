@@ -2,6 +2,7 @@
 // The season calendar: the date and the competition kind of each of the 148 days of a season. It is
 // a pure function of the season number, the league format and the competition switches, so it is
 // never saved; new game, load and rollover rebuild it.
+#include "state/tournament_years.h"
 
 // Rewrites all 148 days of Calendar for the current season, league format and switches.
 void BuildSeasonCalendar();
@@ -13,12 +14,7 @@ void MarkCalendarDays10(int kind);
 // Moves the current day to the next day with a competition or an open friendly, or to day 148.
 void AdvanceToNextMatchDay();
 
-// The world national-team tournament is played in years 2010, 2014 ...
-bool IsWorldTournamentYear();
-// The South American one in 2011, 2015 ...
-bool IsSouthAmericanTournamentYear();
-// The European one in 2012, 2016 ...
-bool IsEuropeanTournamentYear();
+// The tournament years (IsWorldTournamentYear and the others) live in state/tournament_years.h.
 
 // The running league round that screens show for a (round, turn) pair of the league counters.
 int GetLeagueRoundNumber(int round, int turn);
