@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "club/screens/register_market_answers.h"
+#include "club/screens/register_market_prompts.h"
 #include "club/screens/register_screens.h"
 #include "editor/screens/register_screens.h"
 #include "flow/screens/register_screens.h"
@@ -28,5 +28,5 @@ void InstallScreenPorts() {
     InstallUserPort(std::make_shared<QtInteraction>());
     InstallSavePort(std::make_shared<QtSavePrompts>());
     InstallMatchPort(std::make_shared<QtMatchPrompts>());
-    InstallMarketPort(std::make_shared<QtMarketAnswers>());
+    InstallMarketPort(std::make_shared<QtMarketPrompts>());
 }

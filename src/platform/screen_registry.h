@@ -37,6 +37,12 @@ GameForm *BuildForm(const ScreenRequest &, QWidget *parent) {
     return new Form(parent);
 }
 
+// The Create of a form built from its request and the parent.
+template <typename Form>
+GameForm *BuildFormFromRequest(const ScreenRequest &request, QWidget *parent) {
+    return new Form(request, parent);
+}
+
 // Registers a form; a second entry for the same screen replaces the first.
 void RegisterScreen(ScreenEntry entry);
 // Forgets a screen's entry (a test that stands in a form of its own puts the old entry back).

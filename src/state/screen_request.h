@@ -30,7 +30,8 @@ enum class ScreenId : int32_t {
     // The day cycle.
     Results,             // TForm67, the day's results after the round
     SeasonSummary,       // TForm26, the season just ended (its rollover runs as it opens)
-    Auction,             // TForm23, players offered at auction to a short squad (AuctionsLeft, AuctionPlayer)
+    Auction,             // TForm23, players offered at auction to a short squad (AuctionsLeft, AuctionPlayer);
+                         // with Player, the coach's own auction of him (Team: his club, Amount: the minimum)
     // The team editor.
     TeamEditorLoad,     // TForm2, the team editor's loading screen
     TeamEditor,         // TForm3, the team editor's main screen
@@ -44,9 +45,9 @@ enum class ScreenId : int32_t {
     // The main window's own dialogs.
 
     // Between rounds and the auction.
-    BuyOffer,     // TForm68, a computer club's offer for a player of the coach
-    LoanRequest,  // TForm59, a computer club asks to borrow a player
-    SellPlayer,   // TForm44, the coach sells, lists or auctions a player (Player)
+    BuyOffer,     // TForm68, a computer club's offer for a player of the coach (Player, Team: the buyer, Amount)
+    LoanRequest,  // TForm59, a computer club asks to borrow a player (Player, Team: the borrower)
+    SellPlayer,   // TForm44, the coach sells, lists or auctions a player (Player, Team: his club)
 
     // The market.
     ClubScreen,         // TForm14, any club's page with its squad (Team)
@@ -142,4 +143,7 @@ struct ScreenRequest {
     int32_t Round = -1;
     int64_t Amount = 0;        // money a dialog is opened with (fixed-point, x 10,000)
     int32_t Report = -1;       // a row of MatchReports
+    // What the screen that opened this one redraws once it is done with it: its cash label, its
+    // squad rows (the main window after a sale or a listing from its dialogs).
+    std::function<void(bool cash, bool squad)> RedrawOpener{};
 };

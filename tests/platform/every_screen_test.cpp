@@ -49,7 +49,16 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::SeasonSummary] = {.Screen = ScreenId::SeasonSummary};
     // The main window.
     cases[ScreenId::MainWindow] = {.Screen = ScreenId::MainWindow, .Team = HumanClub};
-    // Between rounds and the auction.
+    // Between rounds and the auction. The auction is the coach's own at a price nobody pays, so
+    // it decides at once and leaves every squad as it is.
+    int32_t humanPlayer = 0;
+    for (std::size_t p = Players.size(); p-- > 1;)
+        if (Players[p].Team == HumanClub) humanPlayer = static_cast<int32_t>(p);
+    cases[ScreenId::BuyOffer] = {.Screen = ScreenId::BuyOffer, .Team = 1, .Player = humanPlayer, .Amount = 1'250'000'000};
+    cases[ScreenId::LoanRequest] = {.Screen = ScreenId::LoanRequest, .Team = 1, .Player = humanPlayer};
+    cases[ScreenId::SellPlayer] = {.Screen = ScreenId::SellPlayer, .Team = HumanClub, .Player = humanPlayer};
+    cases[ScreenId::Auction] = {.Screen = ScreenId::Auction, .Team = HumanClub, .Player = humanPlayer,
+                                .Amount = 9'999'990'000'000};
 
     // The market: the club screen on the coach's club, a bid and the other coach's answer for a
     // player of club 1, a refusal in the result box, the search before it searched.
