@@ -12,6 +12,7 @@
 
 #include "bench_world.h"
 #include "club/auction.h"
+#include "club/auction_tolerance.h"
 #include "club/market_prompts.h"
 #include "club/round_events.h"
 #include "club/squad_totals.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/auction_tolerance.h"
 #include "club/club_rows.h"
 #include "club/division_slot_draws.h"
 #include "club/market_prompts.h"
@@ -14,8 +15,6 @@
 #include "state/rounding.h"
 #include "state/tables.h"
 
-int32_t AuctionTolerancePercent = 0;
-
 namespace {
 constexpr int32_t SellerSquadAbove = 25, SellerAvailableAbove = 11, DrawnSellerAvailableAbove = 15;
 constexpr int32_t SellerDraws = 250, GroupDraws = 250, BuyerDraws = 500;
@@ -23,7 +22,7 @@ constexpr int32_t PlayersOfGroupAtLeast = 3;
 constexpr int32_t BidderSquadBelow = 28;
 constexpr int32_t BuyerAvailableBelow = 22;
 constexpr int32_t StrongPlayerFrom = 25;
-constexpr int32_t ToleranceWhenUnset = 12;
+constexpr double ToleranceWhenUnset = 0.12;
 constexpr int32_t TextSuspended = 60, TextBooked = 59, TextInjured = 62;
 
 const TTeam &TeamAt(int32_t club) { return Teams[static_cast<std::size_t>(club)]; }
@@ -47,11 +46,6 @@ int32_t DrawScanStart() {
 
 int32_t DrawClubFrom(int32_t first) { return first + Random(ClubsInGame() - 1 - first); }
 }  // namespace
-
-void DrawAuctionTolerance() {
-    const int32_t r = Random(10);
-    AuctionTolerancePercent = r <= 3 ? -10 : r <= 7 ? 0 : 5;
-}
 
 AuctionCardStatus AuctionCardStatusOf(int32_t player) {
     const TPlayer *p = PlayerRow(player);
@@ -195,8 +189,10 @@ void AuctionSeries::Decide() {
         Settle(AuctionVerdict::SoldToHuman, bestBidder_, bestBid_);
         return;
     }
-    if (AuctionTolerancePercent == 0) AuctionTolerancePercent = ToleranceWhenUnset;
-    if (own_ && UnitsToCurrency(price_) * 100 > value * (100 + AuctionTolerancePercent)) {
+    if (AuctionTolerance == 0) AuctionTolerance = ToleranceWhenUnset;
+    // The tolerance is a whole number of hundredths: the limit is compared exactly.
+    const int64_t tolerancePercent = Round(AuctionTolerance * 100);
+    if (own_ && UnitsToCurrency(price_) * 100 > value * (100 + tolerancePercent)) {
         Settle(AuctionVerdict::Unsold, -1, 0);
         return;
     }

@@ -11,11 +11,8 @@
 
 #include "state/record_types.h"
 
-// The computer buyer's tolerance above the market value in the coach's own auction, in percent:
-// drawn each time the main window is created (-10, 0 or 5); the first decision turns 0 into 12.
-extern int32_t AuctionTolerancePercent;
-// One Random(10) draw: -10 for 0..3, 0 for 4..7, 5 for 8 and 9.
-void DrawAuctionTolerance();
+// The computer buyer's tolerance above the market value in the coach's own auction is
+// AuctionTolerance (club/auction_tolerance.h); the first decision turns 0 into 0.12.
 
 struct AuctionSetup {
     // The coach's own auction: this player, at least this price (whole units), one auction.

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "club/auction.h"
+#include "club/auction_tolerance.h"
 #include "club/market_prompts.h"
 #include "state/money.h"
 #include "state/random.h"
@@ -28,7 +29,7 @@ void BuildAuctionWorld() {
     GameState.HumanTeams[1] = Human;
     for (int c = 0; c < 4; ++c) Club(c).AvailablePlayers = 26;
     Club(Buyer).AvailablePlayers = 20;
-    AuctionTolerancePercent = 0;
+    AuctionTolerance = 0;
 }
 
 AuctionOutcome RunOne(const AuctionSetup &setup, int64_t bid) {
@@ -94,7 +95,7 @@ TEST(DecideAuction, OwnAuctionAboveTheToleratedPriceFindsNoComputerBuyer) {
                           Case{-10, 90'001, AuctionVerdict::Unsold}, Case{5, 105'000, AuctionVerdict::SoldToComputer}}) {
         SCOPED_TRACE(c.minimum);
         BuildAuctionWorld();
-        AuctionTolerancePercent = c.tolerance;
+        AuctionTolerance = c.tolerance / 100.0;
         ScriptedRandom script({1, 2, 0});  // k, the buyer (club 2), the margin
         const AuctionOutcome outcome = RunOne({.OwnPlayer = 1, .MinimumPrice = c.minimum}, 0);
         EXPECT_EQ(outcome.Verdict, c.verdict);
@@ -160,7 +161,7 @@ TEST(AuctionSeries, FiveHundredSeededSeriesEachAuctionEndsInOneSoundOutcome) {
             Players[p].MarketValue = UnitsToCurrency(pick(1, 600) * 1000);
             Players[p].Strength = pick(10, 60);
         }
-        AuctionTolerancePercent = std::array<int32_t, 3>{-10, 0, 5}[static_cast<std::size_t>(pick(0, 2))];
+        AuctionTolerance = std::array<double, 3>{-0.1, 0, 0.05}[static_cast<std::size_t>(pick(0, 2))];
         const bool own = pick(0, 1) == 1;
         const AuctionSetup setup = own ? AuctionSetup{.OwnPlayer = pick(1, 26), .MinimumPrice = pick(1, 300) * 1000}
                                        : AuctionSetup{.AuctionsLeft = pick(1, 3)};

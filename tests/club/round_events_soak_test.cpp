@@ -9,6 +9,7 @@
 #include <set>
 
 #include "club/auction.h"
+#include "club/auction_tolerance.h"
 #include "club/club_rows.h"
 #include "club/loans.h"
 #include "club/market_prompts.h"
