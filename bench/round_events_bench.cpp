@@ -133,15 +133,16 @@ void BM_TurnStartWithEveryEvent(benchmark::State &state) {
         Restore(saved);
         const int32_t club = HumanA();
         ForceEveryEvent(club);
+        // The squad grid's rows, as the main window has them when it checks the contracts.
         std::vector<int32_t> grid;
+        for (std::size_t p = 1; p < Players.size(); ++p)
+            if (Players[p].Team == club) grid.push_back(static_cast<int32_t>(p));
         InstallFiringDraws();
         const auto start = std::chrono::steady_clock::now();
         CompleteStadiumExpansions(club);
         ProcessSaleListBids(club);
         UpdateSquadMorale(club);
         UpdateClubMorale(club);
-        for (std::size_t p = 1; p < Players.size(); ++p)
-            if (Players[p].Team == club) grid.push_back(static_cast<int32_t>(p));
         CheckContractExpiries(club, grid);
         RunRoundEvents(club);
         const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

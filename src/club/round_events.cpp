@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "club/club_rows.h"
 #include "club/computer_offers.h"
@@ -135,11 +136,10 @@ bool SaleListBidHappens(const TPlayer &player) {
 CommandResult ProcessSaleListBids(int32_t club) {
     CommandResult result = CommandResult::Carried();
     if (!IsClub(club)) return CommandResult::Refused(0);
-    // The sales recount both squads and wage bills: one list of every team's players for them all.
-    const TeamPlayersScope lists;
     std::vector<int32_t> listed;
     for (int32_t p : PlayersOf(club))
         if (PlayerAtIndex(p).ForSale) listed.push_back(p);
+    std::optional<TeamPlayersScope> lists;
     for (int32_t player : listed) {
         const bool sells = SaleListBidHappens(PlayerAtIndex(player));
         const int league = FindLeagueOfCountry(TeamAt(club).Country);
@@ -151,6 +151,8 @@ CommandResult ProcessSaleListBids(int32_t club) {
         });
         if (buyer < 0) continue;
         const int64_t price = CurrencyToUnits(PlayerAtIndex(player).AskingPrice);
+        // The sales recount both squads and wage bills: one list of every team's players for them all.
+        if (!lists) lists.emplace();
         if (SellPlayerToAiClub(player, buyer, SaleDeduction::KeepBack, SaleMail::Send, price).Done) result.RedrawSquad = true;
     }
     result.RedrawCash = true;

@@ -1,7 +1,6 @@
 #include "club/screens/auction_screen.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -216,14 +215,6 @@ void TForm23::EndAuctions() {
     ScreenRequest next{.Screen = ScreenId::MainWindow, .Team = GameState.CurrentClub, .Kind = GameState.CurrentKind};
     next.Cursor = ScreenCursor::HourglassWhileCreated;
     HandOverScreen(*this, next);
-}
-
-bool TForm23::FormKeyDown(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        PlaceBid();
-        return true;
-    }
-    return false;
 }
 
 void TForm23::closeEvent(QCloseEvent *event) {

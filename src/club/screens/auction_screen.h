@@ -45,7 +45,6 @@ public:
     GameTimer *Timer2 = nullptr;  // the pause before the next auction
 
 protected:
-    bool FormKeyDown(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
