@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "club/command_result.h"
+#include "state/world_records.h"
 
 // The turn start's steps, for the club whose turn it is.
 void CompleteStadiumExpansions(int32_t club);
@@ -35,7 +36,7 @@ void InviteNationalTeam(int32_t club, int32_t kind);
 // Pure rules of the steps, named for the tests.
 // Whether a listed player sells, by the markup of his asking price over his market value: draws
 // only in the band that is reached.
-bool SaleListBidHappens(const struct TPlayer &player);
+bool SaleListBidHappens(const TPlayer &player);
 // The club's morale from the numbers of its players with morale 1, 2 and 3.
 int32_t ClubMoraleFromCounts(int32_t low, int32_t middle, int32_t high);
 // The seeding pot 1 or 2 of the national teams offered to the club's coach in a tournament kind.

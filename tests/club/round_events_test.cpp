@@ -2,6 +2,7 @@
 // scripted where they decide.
 #include <gtest/gtest.h>
 
+#include "club/career_prompts.h"
 #include "club/computer_offers.h"
 #include "club/loans.h"
 #include "club/player_sale.h"
@@ -329,4 +330,100 @@ TEST(RoundEvents, AVeteranLeavesHisLoanEndsAndThePointsStay) {
     ScriptedRandom stays({0});
     EXPECT_EQ(RetireVeterans(Human), 0);
     EXPECT_EQ(stays.Asked(), std::vector<int32_t>{3});
+}
+
+namespace {
+class InvitationRecorder : public AutomaticCareerPrompts {
+public:
+    int32_t AnswerInvitation(const InvitationPrompt &prompt) override {
+        asked.push_back(prompt);
+        return -1;
+    }
+    std::vector<InvitationPrompt> asked;
+};
+}  // namespace
+
+TEST(RoundEvents, InvitationsOnlyInTheFirstHalfOfATournamentYearAndNotToACoachOnDuty) {
+    struct Case {
+        const char *what;
+        int32_t season, round, turn, kind;
+        bool duty;
+        int32_t humanNationalTeams;
+        int32_t invitedKind;  // 0: none
+    };
+    const Case cases[] = {
+        {"world year, round 5", 1, 5, 1, 1, false, 0, 7},
+        {"world year, round 9", 1, 9, 1, 1, false, 5, 7},
+        {"world year, round 4", 1, 4, 1, 1, false, 0, 0},
+        {"second half", 1, 5, 2, 1, false, 0, 0},
+        {"a cup day", 1, 5, 1, 2, false, 0, 0},
+        {"already on national duty", 1, 5, 1, 1, true, 0, 0},
+        {"six national teams led by coaches", 1, 5, 1, 1, false, 6, 0},
+        {"South American year, round 5", 2, 5, 1, 1, false, 0, 0},
+        {"South American year, round 6", 2, 6, 1, 1, false, 0, 8},
+        {"European year, round 6", 3, 6, 1, 1, false, 0, 9},
+        {"no tournament", 4, 6, 1, 1, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildMarketWorld(2, 10);
+        MakeHuman(Human);
+        GameState.WorldCupOn = GameState.AmericasNationsCupOn = GameState.EuropeanNationsCupOn = 1;
+        GameState.Season = c.season;
+        GameState.LeagueRound = c.round;
+        GameState.LeagueTurn = c.turn;
+        GameState.CurrentKind = c.kind;
+        GameState.CurrentCoach = Human;
+        GameState.NationalHumanCount = c.humanNationalTeams;
+        Coaches[Human].NationalDuty = c.duty;
+        auto recorder = std::make_shared<InvitationRecorder>();
+        InstallCareerPort(recorder);
+        RunRoundEvents(Human);
+        InstallCareerPort(nullptr);
+        ASSERT_EQ(recorder->asked.size(), c.invitedKind ? 1u : 0u);
+        if (c.invitedKind) {
+            EXPECT_EQ(recorder->asked[0].Kind, c.invitedKind);
+            EXPECT_EQ(recorder->asked[0].Coach, Human);
+            EXPECT_EQ(recorder->asked[0].Pot, InvitationPotFor(Human, c.invitedKind));
+        }
+    }
+}
+
+TEST(StadiumWorks, OneFinishedRowOfTheClubPerTurn) {
+    BuildClubWorld(2);
+    const auto order = [](int team, double ready, int seats) {
+        TStadiumExpansion row{};
+        row.Team = team;
+        row.ReadyDate = ready;
+        row.AddedSeats[2] = seats;
+        row.AddedSeats[4] = seats / 10;
+        row.Pending = 1;
+        StadiumExpansions.push_back(row);
+    };
+    order(1, WorldDate - 5, 900);     // another club's
+    order(0, WorldDate + 1, 800);     // not ready
+    order(0, WorldDate, 1000);        // ready today
+    order(0, WorldDate - 10, 2000);   // ready earlier, later in the table
+    CompleteStadiumExpansions(0);
+    EXPECT_EQ(Club(0).Capacity[2], 1000);
+    EXPECT_EQ(Club(0).Capacity[4], 100);
+    EXPECT_EQ(Club(1).Capacity[2], 0);
+    EXPECT_EQ(StadiumExpansions[2].Pending, 0);
+    EXPECT_EQ(StadiumExpansions[3].Pending, 1);
+    CompleteStadiumExpansions(0);
+    EXPECT_EQ(Club(0).Capacity[2], 3000);
+    CompleteStadiumExpansions(0);
+    EXPECT_EQ(Club(0).Capacity[2], 3000);  // the one still being built waits
+    EXPECT_EQ(StadiumExpansions[1].Pending, 1);
+}
+
+TEST(LoanRequest, AClubWithoutALeagueGetsNoneAndDrawsNothing) {
+    BuildMarketWorld(3, 16);
+    MakeHuman(Human);
+    Club(Human).Country = 3;
+    PlayerAt(2).LoanStatus = 1;
+    ScriptedRandom none({});
+    EXPECT_FALSE(OfferLoanRequest(Human).RedrawSquad);
+    EXPECT_TRUE(none.Asked().empty());
+    EXPECT_EQ(PlayerAt(2).Team, Human);
 }
