@@ -9,6 +9,7 @@
 #include "club/contracts.h"
 #include "club/division_slot_draws.h"
 #include "club/mail_writer.h"
+#include "club/stadium.h"
 #include "club/team_players.h"
 #include "state/calendar_date.h"
 #include "state/competition_registry.h"
@@ -103,17 +104,8 @@ bool MaySellFromList(int32_t club, int32_t player) {
 }
 }  // namespace
 
-void CompleteStadiumExpansions(int32_t club) {
-    if (!IsClub(club)) return;
-    const DateValue today = CurrentDate();
-    for (TStadiumExpansion &row : StadiumExpansions) {
-        if (row.Team != club || !row.Pending || row.ReadyDate > today) continue;
-        row.Pending = 0;
-        for (int s = 1; s <= 4; ++s)
-            if (row.AddedSeats[s] > 0) TeamAt(club).Capacity[s] += row.AddedSeats[s];
-        return;
-    }
-}
+// The one completion rule of the stadium works, at the start of the club's turn.
+void CompleteStadiumExpansions(int32_t club) { CompleteDueStadiumExpansion(club); }
 
 bool SaleListBidHappens(const TPlayer &player) {
     const int64_t markup = CurrencyToUnits(player.AskingPrice) - CurrencyToUnits(player.MarketValue);
