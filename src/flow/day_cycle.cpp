@@ -65,10 +65,8 @@ ScreenRequest MainWindow() {
 }
 
 void EndNationalTournament() {
-    for (const TCallUpReturn &row : CallUpReturns)
-        if (row.Player >= 0 && row.Player < static_cast<int>(Players.size()))
-            Players[static_cast<std::size_t>(row.Player)].Team = row.Team;
-    CallUpReturns.clear();
+    // Through the one transfer path, so that every squad the players return to is counted again.
+    ReturnCalledUpPlayers();
     for (int k = 1; k <= 6; ++k) {
         const int team = GameState.HumanNationalTeams[k];
         if (team < 0 || team >= static_cast<int>(Teams.size())) continue;
@@ -127,7 +125,9 @@ ScreenRequest OpenManagerWindow() {
     if (IsNationalTeamKind(kind)) {
         if (NeedsCallUp())
             for (int k = 1; k <= GameState.NationalHumanCount; ++k)
-                if (CanCallUp(k)) CareerPort().PickCallUp(k);
+                // A coach who leaves the choice to the computer gets its call-up, so no human
+                // national team plays with the players of its file.
+                if (CanCallUp(k) && !CareerPort().PickCallUp(k)) CallUpForHumanNationalTeam(k);
         ScreenRequest request = Request(ScreenId::NationalTeamWindow);
         for (int k = 1; k <= 6 && request.Team < 0; ++k) request.Team = GameState.HumanNationalTeams[k];
         return request;
