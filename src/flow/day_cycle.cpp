@@ -10,6 +10,7 @@
 #include "club/sacking.h"
 #include "club/stadium.h"
 #include "club/squad_rules.h"
+#include "club/team_players.h"
 #include "match/ai_lineups.h"
 #include "match/referee_draw.h"
 #include "match/stage_transitions.h"
@@ -195,6 +196,9 @@ ComputerTransferCounts ComputerTransfersAfterLeagueRound(int32_t leagueFormat, i
 }
 
 ScreenRequest ContinueAfterDay() {
+    // The call-ups and their returns, the loans and the computer clubs' transfers move players
+    // between teams: with the teams' lists held, each move recounts two squads, not the table.
+    TeamPlayersScope teamPlayers;
     const int oldKind = GameState.CurrentKind;
     const int before = GameState.CurrentDay;
     AdvanceToNextMatchDay();

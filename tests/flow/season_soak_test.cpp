@@ -60,7 +60,7 @@ void ExpectSquadsCounted() {
             ++groups[static_cast<std::size_t>(player.Team) * 5 + static_cast<std::size_t>(player.Position)];
     }
     for (std::size_t t = 0; t < Teams.size(); ++t) {
-        ASSERT_EQ(Teams[t].SquadSize, squad[t]) << "team " << t << " human " << int(Teams[t].Human) << " clubs " << GameState.ClubCount << " day " << GameState.CurrentDay << " kind " << GameState.CurrentKind << " humans " << GameState.HumanTeams[1] << "," << GameState.HumanTeams[2];
+        ASSERT_EQ(Teams[t].SquadSize, squad[t]) << "team " << t << " on day " << GameState.CurrentDay;
         for (int g = 0; g < 5; ++g) ASSERT_EQ(Teams[t].PositionCounts[g], groups[t * 5 + static_cast<std::size_t>(g)]) << "team " << t << " group " << g;
     }
     std::set<int> away;
