@@ -1,5 +1,6 @@
 // A long headless game: a new game of three countries with every competition on and two human
-// clubs that take the computer's line-up, played season after season through the match day, the
+// clubs that take the computer's line-up (a coach who loses his club takes the next job offered),
+// played season after season through the match day, the
 // results screen's settling, Continue, the rollover and the new season's first day. After every day
 // the world must still hold together, every season must crown every competition it played, and at
 // every season's end a saved and loaded game must play its next day exactly as the running one.
@@ -12,10 +13,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "club/career_prompts.h"
 #include "flow/day_cycle.h"
 #include "flow/new_game_start.h"
 #include "flow/new_season_first_day.h"
@@ -243,6 +246,17 @@ ScreenRequest ExpectSaveAndLoadChangeNothing() {
     return loaded;
 }
 
+// Coaches who stay in the game: a coach who lost his club takes the first club that offers him a
+// job, so two human clubs play on season after season; the rest as the automatic side answers.
+class CoachesWhoStay : public AutomaticCareerPrompts {
+public:
+    int ChooseJobOffer(const JobOfferPrompt &prompt) override {
+        const bool employed = prompt.Coach >= 0 && prompt.Coach < static_cast<int>(Coaches.size()) &&
+                              Coaches[static_cast<std::size_t>(prompt.Coach)].Team >= 0;
+        return !employed && prompt.Clubs[0] >= 0 ? 0 : -1;
+    }
+};
+
 // A new game of the first three offered countries, every competition on, two coaches of clubs of
 // different countries.
 void StartSoakGame(ScreenRequest &first) {
@@ -263,6 +277,7 @@ TEST(SeasonSoak, ManySeasonsHoldTogetherDayAfterDay) {
     ScreenRequest next;
     ASSERT_NO_FATAL_FAILURE(StartSoakGame(next));
     TempDataRoot saves;
+    const auto previousPort = InstallCareerPort(std::make_shared<CoachesWhoStay>());
     std::filesystem::create_directories(saves.Path() / "sav");
     const int seasons = SoakSeasons();
     const int firstSeason = GameState.Season;
@@ -294,5 +309,6 @@ TEST(SeasonSoak, ManySeasonsHoldTogetherDayAfterDay) {
         ASSERT_FALSE(HasFailure()) << "season " << GameState.Season;
     }
     EXPECT_EQ(GameState.Season, firstSeason + seasons);
+    InstallCareerPort(previousPort);
 }
 }  // namespace
