@@ -4,7 +4,9 @@
 // once with the computer's line-up for the human sides, the results screen's settling, Continue,
 // and at the season's end the rollover and the new season's first day.
 #include <cstdint>
+#include <memory>
 
+#include "club/career_prompts.h"
 #include "flow/day_cycle.h"
 #include "flow/new_game_start.h"
 #include "flow/new_season_first_day.h"
@@ -26,9 +28,20 @@ inline NewGameSettings LargestNewGame() {
     return settings;
 }
 
-// Builds the largest new game from the generated world; the answer is its first screen, or None
-// when the build failed.
+// The six coaches stay in the game: one who lost his club takes the first job offered to him.
+class CoachesWhoStay : public AutomaticCareerPrompts {
+public:
+    int ChooseJobOffer(const JobOfferPrompt &prompt) override {
+        const bool unemployed = prompt.Coach >= 0 && prompt.Coach < static_cast<int>(Coaches.size()) &&
+                                Coaches[static_cast<std::size_t>(prompt.Coach)].Team < 0;
+        return unemployed && prompt.Clubs[0] >= 0 ? 0 : -1;
+    }
+};
+
+// Builds the largest new game from the generated world, its coaches staying in the game; the answer
+// is its first screen, or None when the build failed.
 inline ScreenRequest StartLargestGame() {
+    InstallCareerPort(std::make_shared<CoachesWhoStay>());
     SetDataRoot(QUORVANEL_GAME_DIR);
     InitFixedTables();
     const WorldBuildResult result = StartNewGameWithSettingsFile(LargestNewGame());
