@@ -9,7 +9,9 @@ int activeScopes = 0;
 
 TeamPlayersScope::TeamPlayersScope() {
     if (activeScopes++ > 0) return;  // an outer scope already holds the lists
-    lists.assign(Teams.size(), {});
+    // The lists keep their storage from one scope to the next: a day opens several.
+    lists.resize(Teams.size());
+    for (std::vector<int32_t> &list : lists) list.clear();
     for (std::size_t i = 1; i < Players.size(); ++i) {
         int32_t team = Players[i].Team;
         if (team >= 0 && static_cast<std::size_t>(team) < lists.size())
@@ -17,9 +19,7 @@ TeamPlayersScope::TeamPlayersScope() {
     }
 }
 
-TeamPlayersScope::~TeamPlayersScope() {
-    if (--activeScopes == 0) lists.clear();
-}
+TeamPlayersScope::~TeamPlayersScope() { --activeScopes; }
 
 const std::vector<std::vector<int32_t>> *ActiveTeamPlayerLists() { return activeScopes > 0 ? &lists : nullptr; }
 
