@@ -6,26 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "flow/new_game_start.h"
+#include "largest_game.h"
 #include "state/fixed_tables.h"
 #include "state/paths.h"
 #include "state/random.h"
 #include "state/tables.h"
 
 namespace {
-NewGameSettings LargestNewGame() {
-    NewGameSettings settings;
-    for (const OfferedCountry &offered : ScanClubFiles().Offered) settings.Countries.push_back(offered.Country);
-    settings.LeagueFormat = TwentyClubDivisions;
-    // Clubs of the chosen countries are numbered from 0 in league order, so these lie in several.
-    for (int k = 0; k < MaxHumanCoaches; ++k) settings.Coaches.push_back({k * 97, u"Coach", ""});
-    return settings;
-}
-
 void BM_NewGameOfTheLargestWorld(benchmark::State &state) {
     SetDataRoot(QUORVANEL_GAME_DIR);
     InitFixedTables();
-    const NewGameSettings settings = LargestNewGame();
+    const NewGameSettings settings = bench::LargestNewGame();
     for (auto _ : state) {
         SeedRandom(7);
         const WorldBuildResult result = StartNewGameWithSettingsFile(settings);

@@ -10,6 +10,7 @@
 #include "club/sacking.h"
 #include "club/stadium.h"
 #include "club/squad_rules.h"
+#include "club/team_players.h"
 #include "match/ai_lineups.h"
 #include "match/referee_draw.h"
 #include "match/stage_transitions.h"
@@ -65,10 +66,8 @@ ScreenRequest MainWindow() {
 }
 
 void EndNationalTournament() {
-    for (const TCallUpReturn &row : CallUpReturns)
-        if (row.Player >= 0 && row.Player < static_cast<int>(Players.size()))
-            Players[static_cast<std::size_t>(row.Player)].Team = row.Team;
-    CallUpReturns.clear();
+    // Through the one transfer path, so that every squad the players return to is counted again.
+    ReturnCalledUpPlayers();
     for (int k = 1; k <= 6; ++k) {
         const int team = GameState.HumanNationalTeams[k];
         if (team < 0 || team >= static_cast<int>(Teams.size())) continue;
@@ -127,7 +126,9 @@ ScreenRequest OpenManagerWindow() {
     if (IsNationalTeamKind(kind)) {
         if (NeedsCallUp())
             for (int k = 1; k <= GameState.NationalHumanCount; ++k)
-                if (CanCallUp(k)) CareerPort().PickCallUp(k);
+                // A coach who leaves the choice to the computer gets its call-up, so no human
+                // national team plays with the players of its file.
+                if (CanCallUp(k) && !CareerPort().PickCallUp(k)) CallUpForHumanNationalTeam(k);
         ScreenRequest request = Request(ScreenId::NationalTeamWindow);
         for (int k = 1; k <= 6 && request.Team < 0; ++k) request.Team = GameState.HumanNationalTeams[k];
         return request;
@@ -195,6 +196,9 @@ ComputerTransferCounts ComputerTransfersAfterLeagueRound(int32_t leagueFormat, i
 }
 
 ScreenRequest ContinueAfterDay() {
+    // The call-ups and their returns, the loans and the computer clubs' transfers move players
+    // between teams: with the teams' lists held, each move recounts two squads, not the table.
+    TeamPlayersScope teamPlayers;
     const int oldKind = GameState.CurrentKind;
     const int before = GameState.CurrentDay;
     AdvanceToNextMatchDay();

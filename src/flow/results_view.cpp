@@ -5,6 +5,7 @@
 
 #include "match/match_events.h"
 #include "match/stage_transitions.h"
+#include "season/fixtures.h"
 #include "state/codepage.h"
 #include "state/crest_paths.h"
 #include "state/fixed_tables.h"
@@ -18,6 +19,8 @@ constexpr int GoalKinds[] = {4, 8, 14, 15};
 constexpr int CardKind = 13;
 // The language whose line-ups carry no position label.
 constexpr int LanguageWithoutPositions = 57;
+// The cup phase from which a human club's country is shown first without a first-round match.
+constexpr int FirstPhaseOver = 3;
 
 bool IsTeam(int team) { return team >= 0 && team < static_cast<int>(Teams.size()); }
 std::u16string TeamName(int team) {
@@ -134,8 +137,15 @@ int32_t DefaultResultsSection() {
     const int kind = GameState.CurrentKind;
     if (kind == 4 || kind == 6) return 1;
     if (kind != 1 && kind != 2) return 0;
-    for (std::size_t l = 0; l < Leagues.size(); ++l)
-        if (Leagues[l].HasHumanClub || Leagues[l].Watched) return static_cast<int32_t>(l);
+    // In the cup's first phases a country whose cup had no first-round match may have played
+    // nothing today: a human club's country is shown first then only when its cup had one.
+    const bool firstPhases = kind == 2 && GameState.CupPhase < FirstPhaseOver;
+    for (std::size_t l = 0; l < Leagues.size(); ++l) {
+        const TLeague &league = Leagues[l];
+        const int32_t section = static_cast<int32_t>(l);
+        if (league.Watched) return section;
+        if (league.HasHumanClub && (!firstPhases || FindFixture(section, 2, 1) >= 0)) return section;
+    }
     return 0;
 }
 

@@ -11,7 +11,8 @@
 void SettleTablesOfTheDay();
 
 // The section listed when the screen opens: on league and cup days the first league with a human
-// club or followed by the user, else 0; on continental days zone 1; otherwise 0.
+// club or followed by the user, else 0 (on a cup day before phase 3 a league with a human club
+// counts only when its cup has a first-round match); on continental days zone 1; otherwise 0.
 int32_t DefaultResultsSection();
 
 // The heading of a section: the league's name, the cup's name (its text alone), the continental

@@ -38,15 +38,18 @@ std::vector<int32_t> RankedCandidates(int32_t country) {
 }
 }  // namespace
 
-void CallUpNationalSquad(int32_t country, int32_t nationalTeam) {
+void CallUpNationalSquad(int32_t country, int32_t nationalTeam, int32_t outfieldLimit) {
     if (!RowAt(Teams, nationalTeam)) return;
     std::array<int32_t, 5> taken{};
+    int32_t outfield = 0;
     std::vector<int32_t> squad;
     for (int32_t p : RankedCandidates(country)) {
         const int32_t group = Players[static_cast<std::size_t>(p)].Position;
         if (group < 0 || group > 4) continue;
         if (taken[static_cast<std::size_t>(group)] >= CallUpQuota[group]) continue;
+        if (group > 0 && outfield >= outfieldLimit) continue;
         ++taken[static_cast<std::size_t>(group)];
+        if (group > 0) ++outfield;
         squad.push_back(p);
     }
     for (int32_t p = 1; p < static_cast<int32_t>(Players.size()); ++p)
@@ -63,6 +66,15 @@ void CallUpComputerSquads(int kind) {
             if (CanFieldNationalSquad(t->Country)) CallUpNationalSquad(t->Country, team);
         }
     GameState.NationalTournamentStarted = 1;
+}
+
+void CallUpForHumanNationalTeam(int32_t teamPosition) {
+    if (teamPosition < 1 || teamPosition > GameState.HumanNationalTeams.Count) return;
+    const int32_t team = GameState.HumanNationalTeams[teamPosition];
+    const TTeam *t = RowAt(Teams, team);
+    if (!t || team < ClubsInPlay() || !CanFieldNationalSquad(t->Country)) return;
+    static_assert(CallUpQuota[0] == HumanCallUpGoalkeepers);
+    CallUpNationalSquad(t->Country, team, HumanCallUpOutfieldPlayers);
 }
 
 void ReturnCalledUpPlayers() {

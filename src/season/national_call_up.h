@@ -10,8 +10,18 @@
 inline constexpr int32_t CallUpQuota[5] = {3, 4, 4, 8, 6};
 
 // The squad of one national team: its own players set aside, the country's best club players and
-// players without a club called in.
-void CallUpNationalSquad(int32_t country, int32_t nationalTeam);
+// players without a club called in, at most `outfieldLimit` of them outfield players.
+void CallUpNationalSquad(int32_t country, int32_t nationalTeam, int32_t outfieldLimit = 22);
+
+// The squad a human national team's coach may pick: 3 goalkeepers and 20 outfield players.
+inline constexpr int32_t HumanCallUpGoalkeepers = 3;
+inline constexpr int32_t HumanCallUpOutfieldPlayers = 20;
+
+// The computer's call-up for the human national team at this 1-based position of
+// `TGameState.HumanNationalTeams`, when its coach leaves the choice to the computer: the same
+// selection within the squad a coach may pick. Nothing happens for an empty position or a country
+// that cannot field a squad (the team keeps its own players then, as a computer team does).
+void CallUpForHumanNationalTeam(int32_t teamPosition);
 
 // The call-up of every computer-managed national team in the groups of today's tournament (kind 7,
 // 8 or 9) whose country can field a squad; once per tournament.

@@ -5,6 +5,7 @@
 #include "club/computer_market.h"
 #include "club/player_value.h"
 #include "club/squad_totals.h"
+#include "club/team_players.h"
 #include "club/youth.h"
 #include "season/promotion.h"
 #include "season/season_competitions.h"
@@ -126,6 +127,9 @@ void PayDivisionMoney() {
 }
 
 void StartNewSeason() {
+    // Every club's wage bill, squad and surplus list, and the retirements between them, read the
+    // teams' lists instead of the whole table.
+    TeamPlayersScope teamPlayers;
     GameState.MidSeasonValuesDone = 0;
     OpenNewStatements();
     for (TCoach &coach : Coaches) coach.OffersOpen = 1;

@@ -115,4 +115,50 @@ TEST(NationalCallUp, AShortGroupStaysShortAndLevelCandidatesFillTheQuotaExactly)
     EXPECT_EQ(taken, 2);
     EXPECT_EQ(stayed, 4);
 }
+// A human team's coach who leaves the choice to the computer gets its selection within the squad a
+// coach may pick: the same three goalkeepers, and the computer's outfield players less its weakest
+// two. An empty position or a country that cannot field a squad changes nothing.
+TEST(NationalCallUp, AHumanTeamLeftToTheComputerGetsItsSelectionWithinTheCoachesSquad) {
+    BuildCallUpWorld();
+    CallUpNationalSquad(WorldCountry, Nation);
+    std::vector<int> computer;
+    for (std::size_t p = 1; p < Players.size(); ++p)
+        if (Players[p].Team == Nation) computer.push_back(static_cast<int>(p));
+    ReturnCalledUpPlayers();
+
+    const CallUpWorld w = BuildCallUpWorld();
+    Teams[Nation].Human = 1;
+    GameState.NationalHumanCount = 1;
+    GameState.HumanNationalTeams[1] = Nation;
+    const std::vector<int> before = TeamsOfPlayers();
+    CallUpForHumanNationalTeam(2);
+    EXPECT_EQ(TeamsOfPlayers(), before) << "an empty position";
+    CallUpForHumanNationalTeam(1);
+    EXPECT_EQ(CountOfTeam(Nation), HumanCallUpGoalkeepers + HumanCallUpOutfieldPlayers);
+    EXPECT_EQ(Teams[Nation].SquadSize, CountOfTeam(Nation));
+    EXPECT_EQ(Teams[Nation].PositionCounts[0], HumanCallUpGoalkeepers);
+    for (int p : w.ownPlayers) EXPECT_EQ(PlayerAt(p).Team, -1) << "the file's players step aside";
+    int weakestTaken = 100, strongestLeft = 0;
+    for (int p : computer) {
+        const TPlayer &player = PlayerAt(p);
+        if (player.Position == 0) {
+            EXPECT_EQ(player.Team, Nation) << "goalkeeper " << p;
+            continue;
+        }
+        if (player.Team == Nation) weakestTaken = std::min<int>(weakestTaken, player.Strength);
+        else strongestLeft = std::max<int>(strongestLeft, player.Strength);
+    }
+    EXPECT_GE(weakestTaken, strongestLeft);
+    for (std::size_t p = 1; p < Players.size(); ++p)
+        if (Players[p].Team == Nation) {
+            EXPECT_NE(std::find(computer.begin(), computer.end(), static_cast<int>(p)), computer.end()) << p;
+        }
+
+    ReturnCalledUpPlayers();
+    EXPECT_EQ(TeamsOfPlayers(), before);
+    for (std::size_t p = 1; p < Players.size(); ++p)
+        if (Players[p].Position == 0) Players[p].Nationality = 0;
+    CallUpForHumanNationalTeam(1);
+    EXPECT_EQ(TeamsOfPlayers(), before) << "a country without goalkeepers";
+}
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 constexpr int PanelWidth = 793, PanelHeight = 629;
 const QColor PanelGreen(0x47, 0x91, 0x33);  // 3379527 as Delphi writes BGR
 const QColor OddRows(0xFF, 0xFF, 0xEC), HeaderRows(0xFF, 0xD7, 0xAE);
+constexpr int MiniCrestSize = 18;
+constexpr int FormPictures = 2;  // no crest, header row
 
 QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
@@ -104,6 +106,8 @@ TForm67::TForm67(QWidget *parent) : GameForm(parent) {
     grid1->AddColumn("NxTextColumn3", GridColumnKind::Text);
     grid1->AddColumn("NxImageColumn2", GridColumnKind::Image);
     grid1->SetColumnVisible("NxNumberColumn1", false);
+    grid1->SetPictures("NxImageColumn1", &crests_);
+    grid1->SetPictures("NxImageColumn2", &crests_);
     grid1->SetColumnWidth("NxImageColumn1", 22);
     grid1->SetColumnWidth("NxTextColumn1", 100);
     grid1->SetColumnWidth("NxTextColumn2", 36);
@@ -167,10 +171,19 @@ TForm67::TForm67(QWidget *parent) : GameForm(parent) {
     if (first >= 0) grid1->SelectRow(first);
 }
 
+int TForm67::CrestPicture(const std::string &path) {
+    if (path.empty()) return 0;
+    const QPixmap crest(QString::fromStdString(path));
+    if (crest.isNull() || crest.size() != QSize(MiniCrestSize, MiniCrestSize)) return 0;
+    return crests_.Add(crest);
+}
+
 void TForm67::FillResultsGrid() {
     lcamp->setText(Q(ResultsHeading(section_)));
     grid1->blockSignals(true);
     grid1->ClearRows();
+    crests_.Clear();
+    for (int k = 0; k < FormPictures; ++k) crests_.Add(QPixmap());
     for (const ResultsGridRow &row : ResultsGrid(section_)) {
         const int r = grid1->AddRow();
         grid1->SetNumber("NxNumberColumn1", r, row.Report);
@@ -180,6 +193,8 @@ void TForm67::FillResultsGrid() {
             grid1->SetRowBackground(r, HeaderRows);
             continue;
         }
+        grid1->SetNumber("NxImageColumn1", r, CrestPicture(row.HomeCrest));
+        grid1->SetNumber("NxImageColumn2", r, CrestPicture(row.AwayCrest));
         grid1->SetCell("NxTextColumn1", r, Q(row.HomeName));
         grid1->SetCell("NxTextColumn2", r, Q(row.Score));
         grid1->SetCell("NxTextColumn3", r, Q(row.AwayName));

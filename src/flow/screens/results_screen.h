@@ -3,8 +3,10 @@
 // continental zone) in a grid, the details of the selected match, and Continue, which ends the day
 // and opens the screen the day cycle answers.
 #include <QString>
+#include <string>
 
 #include "platform/game_form.h"
+#include "platform/picture_list.h"
 
 class GradientButton;
 class HtmlLabel;
@@ -44,6 +46,11 @@ private:
     void ShowMatchDetails(int report);
     void RowSelected(int row);
 
+    // The grid's crest pictures (ImageList1): 0 and 1 the form's own (no crest, header row), then
+    // the small crests of the rows listed.
+    int CrestPicture(const std::string &path);
+
     int section_ = 0;
     bool continued_ = false;
+    PictureList crests_;
 };
