@@ -68,9 +68,10 @@ TEST_P(SeasonRollover, KeepsEveryDivisionFullAndEverySquadCountedAndStartsTheNew
     for (const TLeague &l : Leagues)
         for (int d = 1; d <= l.DivisionCount; ++d)
             for (int s = 1; s <= 20; ++s) EXPECT_TRUE(scheduled.contains(l.Composition(d, s)));
-    if (!IsWorldTournamentYear() && !IsSouthAmericanTournamentYear() && !IsEuropeanTournamentYear())
+    if (!IsWorldTournamentYear() && !IsSouthAmericanTournamentYear() && !IsEuropeanTournamentYear()) {
         for (const auto &pot : GameState.NationalPots)
             for (int32_t team : pot) EXPECT_EQ(team, -1);
+    }
     const int division = Teams[static_cast<std::size_t>(human)].Division;
     const int64_t money[] = {0, 3'000'000, 1'500'000, 1'000'000, 800'000};
     EXPECT_EQ(Teams[static_cast<std::size_t>(human)].Cash, humanCash + UnitsToCurrency(money[division]));
