@@ -11,6 +11,7 @@
 #include "platform/gradient_text_label.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
+#include "platform/screen_cursors.h"
 #include "platform/screen_metrics.h"
 #include "platform/screen_registry.h"
 #include "state/tables.h"
@@ -19,6 +20,7 @@ namespace {
 TForm13 *openWindow = nullptr;
 // The first coach's between-round events run this long after the window opens.
 constexpr int TurnEventsDelay = 500;
+constexpr int HandCursor = 10;
 }  // namespace
 
 TForm13 *TForm13::Open() { return openWindow; }
@@ -27,6 +29,8 @@ TForm13::TForm13(const ScreenRequest &, QWidget *parent) : GameForm(parent) {
     setObjectName("TForm13");
     // Laid out for a screen 800 pixels wide; ScaleToScreen fits it to the screen.
     SetFixedFormSize(DesignWidth, 600);
+    // The hand over the picture bar's zones and the clickable labels.
+    ScreenCursors::Install(HandCursor, "cursor5");
     SetSwallowAltF4(true);
     SetKeyPreview(true);
     CreateControls();

@@ -75,11 +75,11 @@ struct SquadColumn {
 constexpr SquadColumn SquadColumns[] = {
     {"id", GridColumnKind::Number, 0, 0},           {"status", GridColumnKind::Image, 0, 20},
     {"posicaojog", GridColumnKind::Text, 128, 50},  {"condicao", GridColumnKind::Image, 0, 18},
-    {"nome", GridColumnKind::Text, 129, 84},        {"funcaojog", GridColumnKind::Text, 130, 34},
+    {"nome", GridColumnKind::Text, 129, 84},        {"funcaojog", GridColumnKind::Text, 130, 30},
     {"forca", GridColumnKind::Number, 131, 28},     {"energia", GridColumnKind::Progress, 132, 46},
-    {"salario", GridColumnKind::Text, 133, 48},     {"passe", GridColumnKind::Text, 134, 42},
+    {"salario", GridColumnKind::Text, 133, 44},     {"passe", GridColumnKind::Text, 134, 42},
     {"gols", GridColumnKind::Text, 135, 26},        {"habilidades", GridColumnKind::Text, 136, 40},
-    {"idade", GridColumnKind::Text, 137, 24},       {"moral", GridColumnKind::Image, 138, 20},
+    {"idade", GridColumnKind::Text, 137, 22},       {"moral", GridColumnKind::Image, 138, 20},
     {"passet", GridColumnKind::Number, 0, 0},       {"salariot", GridColumnKind::Number, 0, 0},
     {"nxstatus", GridColumnKind::Number, 0, 0},
 };
@@ -248,6 +248,10 @@ void TForm13::ScaleToScreen() {
     const int w = screen.width();
     ratio_ = LargeScreenScale(w, screen.height());
     ScaleWidget(this, ratio_);
+    // The grid keeps its rows of 20 pixels and its text at the design size: the larger screens give
+    // it room for more of each cell instead.
+    gridview1->setFont(GameFont(8));
+    gridview1->horizontalHeader()->setFont(GameFont(8));
     // The columns keep their share of the grid; the Part's widths override some of them.
     for (const SquadColumn &c : SquadColumns)
         if (c.width > 0) gridview1->SetColumnWidth(c.name, ScaleValue(c.width, ratio_));
