@@ -49,6 +49,7 @@ TForm13::TForm13(const ScreenRequest &, QWidget *parent) : GameForm(parent) {
 
     const MainWindowOpening opening = OpenMainWindowDay();
     gridview1->SetSelectionColours(ToQColor(opening.Selection.Text), ToQColor(opening.Selection.Back));
+    openingMorale_ = opening.OpeningMoralePicture;
     if (opening.Next.Screen != ScreenId::None) {
         // No coach's club plays today: the round screen follows as soon as the window is up.
         HandOver(opening.Next);

@@ -180,6 +180,7 @@ private:
     void HandOver(const ScreenRequest &next);
 
     ScaleRatio ratio_;
+    int32_t openingMorale_ = 0;       // the morale picture until the turn's morale step
     int32_t nextMatchOpponent_ = -1;  // lb_infonext.Tag
     int32_t refereeNumber_ = 0;       // icon_arbitro.Tag: the referee, 0 for none
     int32_t clubLink_ = -1, opponentLink_ = -1;  // lb_conft1.Tag, lb_conft2.Tag

@@ -4,6 +4,7 @@
 
 #include "club/main_window_header.h"
 #include "club/screens/main_window.h"
+#include "match/manager_turn.h"
 #include "platform/colours.h"
 #include "platform/cylinder_gauge.h"
 #include "platform/gradient_panel.h"
@@ -44,7 +45,9 @@ void TForm13::RefreshHeader() {
     nometime->SetColours(back, text);
     imgmoral->move(nometime->x() + std::min(nometime->width(), QFontMetrics(nometime->font()).horizontalAdvance(name) + 8),
                    imgmoral->y());
-    imgmoral->setPixmap(QPixmap(QString(":/lists/morale/%1.png").arg(header.MoralePicture)));
+    // Until the turn's morale step has run, the picture of the window's opening stays.
+    imgmoral->setPixmap(TurnStartEventsRan() ? QPixmap(QString(":/lists/morale/%1.png").arg(header.MoralePicture))
+                                             : QPixmap(QString(":/lists/morale2/%1.png").arg(openingMorale_)));
     Gradient1->SetColours(back, ToQColor(header.GradientEnd));
     SetBackgroundColour(back);
     QPalette palette = this->palette();
