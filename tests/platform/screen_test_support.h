@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QStringList>
@@ -112,9 +113,17 @@ protected:
         previousSavePort_ = InstallSavePort(std::make_shared<QtSavePrompts>());
     }
     void TearDown() override {
+        CloseScreensLeftOpen();
         InstallUserPort(previousPort_);
         InstallSavePort(previousSavePort_);
         ResetGame();
+    }
+    // A screen the test opened and left (the next day's main window after a Continue) would stay on
+    // the screen, its timers and keys working in the tests that follow.
+    static void CloseScreensLeftOpen() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<QDialog *>(w)) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void CopyLanguage(int id) {
         std::filesystem::path name = "languages/" + std::to_string(id) + ".lqt";

@@ -71,6 +71,16 @@ TEST_F(SeasonSummaryScreenTest, TheLastDaysContinueOpensTheSummaryAndItsContinue
     QTest::qWait(10);
     EXPECT_TRUE(!open || !open->isVisible()) << "the summary closed";
     EXPECT_GT(GameState.CurrentDay, 1) << "the new season's first day";
+    // Its screen: the main window of the first coach's turn, or the round screen.
+    int firstScreens = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const QString name = w->metaObject()->className();
+        if (!w->isVisible() || (name != "TForm13" && name != "TForm46")) continue;
+        ++firstScreens;
+        w->close();
+    }
+    EXPECT_EQ(firstScreens, 1) << "the new season's first screen opened";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete results.data();
     delete open.data();
 }

@@ -15,6 +15,7 @@
 
 #include "flow/screens/start_menu.h"
 #include "platform/form_style.h"
+#include "platform/game_form.h"
 #include "platform/game_timers.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
@@ -78,6 +79,21 @@ QStringList Ticks(NxGrid *grid) {
 }
 
 void DeleteClosedScreens() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The game's first screen, which the build opens in the start menu's place once the world stands:
+// the main window of the first coach's turn, or the round screen when no human club plays the first
+// day. It is closed, and its class given back.
+QString CloseFirstScreen(QWidget &owner) {
+    QString shown;
+    for (GameForm *form : owner.findChildren<GameForm *>(Qt::FindDirectChildrenOnly)) {
+        const QString name = form->metaObject()->className();
+        if (!form->isVisible() || (name != "TForm13" && name != "TForm46")) continue;
+        shown = name;
+        form->close();
+    }
+    DeleteClosedScreens();
+    return shown;
+}
 
 class NewGameScreensTest : public ScreenTest {
 protected:
@@ -277,7 +293,6 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
 
     // The first coach's club is refused; a club of the other country is taken, and the world built.
     std::vector<int> progress;
-    QString notice;
     DialogScript script;
     script.ThenButton(MessageButton::Ok)
         .Then([&](QDialog &dialog) {
@@ -286,10 +301,6 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
             if (!build) return int(QDialog::Rejected);
             QObject::connect(build, &TForm12::progressed, [&](int at) { progress.push_back(at); });
             return dialog.exec();
-        })
-        .Then([&](QDialog &dialog) {
-            if (auto *text = dialog.findChild<QLabel *>("Label1")) notice = text->text();
-            return int(QDialog::Accepted);
         });
     ChooseWithKeys(choice->combod[1], 3);
     QTest::keyClicks(choice->Edit1, "Bruno Valk");
@@ -301,13 +312,13 @@ TEST_F(NewGameScreensTest, TwoCoachesChooseTheirClubsAndNamesAndTheWorldIsBuilt)
     ChooseWithKeys(choice->combod[0], 1);
     const int32_t secondClub = choice->ClubOfEntry(1, 1);
     Click(choice->button1);
-    EXPECT_EQ(script.seen, (QStringList{LanguageString(42), "TForm12", "TForm33"}));
+    EXPECT_EQ(script.seen, (QStringList{LanguageString(42), "TForm12"}));
     EXPECT_EQ(progress, (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 100}));
-    EXPECT_EQ(notice, LanguageString(43));
     DeleteClosedScreens();
     EXPECT_EQ(menu.findChild<TForm56 *>(), nullptr);
     EXPECT_EQ(menu.findChild<TForm12 *>(), nullptr);
-    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(CloseFirstScreen(menu).isEmpty()) << "the game's first screen opened";
 
     // The world stands: both coaches at their clubs under the names they typed, a season to play.
     EXPECT_EQ(GameState.HumanCount, 2);
@@ -388,8 +399,8 @@ TEST_F(NewGameScreensTest, TheBuildWindowRunsOnceAndCannotBeClosed) {
     });
     EXPECT_EQ(OpenScreen({.Screen = ScreenId::WorldBuild}, &owner).Result, QDialog::Accepted);
     EXPECT_EQ(builds, 1);
-    EXPECT_TRUE(owner.isVisible());  // the start menu's place: shown again after the notice
-    EXPECT_EQ(script.seen, (QStringList{"TForm12", "TForm33"}));
+    EXPECT_EQ(script.seen, QStringList{"TForm12"});
+    EXPECT_FALSE(CloseFirstScreen(owner).isEmpty()) << "the game's first screen opened in the start menu's place";
 }
 
 TEST_F(NewGameScreensTest, AFailedBuildShowsItsErrorAndTheStartMenuComesBack) {
@@ -455,5 +466,6 @@ TEST_F(NewGameScreensTest, Screenshots) {
         return dialog.exec();
     });
     Click(choice->button1);
-    EXPECT_EQ(script.seen, (QStringList{"TForm12", "TForm33"}));
+    EXPECT_EQ(script.seen, QStringList{"TForm12"});
+    CloseFirstScreen(menu);
 }
