@@ -55,9 +55,10 @@ void RenewPlayers(DateValue lastDayOfSeason) {
         if (p.Team < 0) continue;
         for (int kind = 1; kind <= 9; ++kind) p.YellowCards[kind] = p.SuspensionGames[kind] = 0;
         p.Energy = 100;
-        p.MarketValue = ComputeMarketValue(static_cast<int32_t>(i));
+        p.MarketValue = UnitsToCurrency(ComputeMarketValue(static_cast<int32_t>(i)));
         if (p.Team >= ClubsInPlay()) continue;  // a national team pays no wages
-        if (!AtHumanClub(p) || p.ContractEnd < lastDayOfSeason) p.Salary = ComputeSalaryDemand(static_cast<int32_t>(i));
+        if (!AtHumanClub(p) || p.ContractEnd < lastDayOfSeason)
+            p.Salary = UnitsToCurrency(ComputeSalaryDemand(static_cast<int32_t>(i)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "club/player_value.h"
 #include "match/stage_transitions.h"
 #include "season/calendar.h"
 #include "season/new_season_start.h"
@@ -59,6 +60,13 @@ TEST_P(SeasonRollover, KeepsEveryDivisionFullAndEverySquadCountedAndStartsTheNew
     for (std::size_t p = 1; p < playersBefore; ++p) {
         if (Players[p].Team < 0) continue;
         EXPECT_EQ(Players[p].Age, agesBefore[p] + 1) << "player " << p;
+    }
+    // The new values and wages are money (fixed point, whole units), a wage never below the lowest.
+    for (std::size_t p = 1; p < Players.size(); ++p) {
+        const TPlayer &player = Players[p];
+        if (player.Team < 0 || player.Team >= GameState.ClubCount) continue;
+        EXPECT_EQ(player.MarketValue % CurrencyScale, 0) << "player " << p;
+        EXPECT_GE(player.Salary, UnitsToCurrency(LowestSalaryDemand)) << "player " << p;
     }
     for (const TTeam &t : Teams) EXPECT_EQ(t.TablePosition[1], 0);
     // The new season's league fixtures name every club of a division.
