@@ -253,9 +253,5 @@ void TForm67::bt3Click() {
     // Enter and a click in the same moment must not end two days.
     if (continued_) return;
     continued_ = true;
-    ScreenRequest next = ContinueAfterDay();
-    // The auctions end in the coach's main window; while their screen is still to come, the main
-    // window opens at once instead of leaving the game without a screen.
-    if (next.Screen == ScreenId::Auction && !FindScreenEntry(ScreenId::Auction)) next.Screen = ScreenId::MainWindow;
-    HandOverScreen(*this, next);
+    HandOverScreen(*this, ContinueAfterDay());
 }
