@@ -7,12 +7,14 @@
 
 #include "club/screens/main_window.h"
 #include "flow/main_window_commands.h"
+#include "flow/start_menu_actions.h"
 #include "platform/gradient_button.h"
 #include "platform/html_label.h"
 #include "platform/message_box_form.h"
 #include "platform/nx_grid.h"
 #include "platform/picture_label.h"
 #include "platform/screen_registry.h"
+#include "platform/web_page.h"
 #include "state/language.h"
 #include "state/tables.h"
 
@@ -91,6 +93,10 @@ void TForm13::Run(MainCommand command, int32_t clickedClub, QPoint menuAt) {
         return;
     case MainCommand::HeadToHeadPanel: Image13Click(); return;
     case MainCommand::Play: btjogarClick(); return;
+    case MainCommand::WebLink:
+        // Only an address that may be opened; the label is greyed otherwise.
+        if (WebLinkEnabled()) OpenWebPage(QString::fromStdString(ProductWebAddress()));
+        return;
     default: break;
     }
     const MainCommandContext context{SelectedPlayer(), clickedClub, refereeNumber_};
@@ -107,6 +113,7 @@ void TForm13::ActOn(MainCommand command, const MainCommandAnswer &answer) {
         const int32_t selected = SelectedPlayer();
         OpenScreen(answer.Open, this);
         if (closing_) return;
+        if (command == MainCommand::SellPlayer) ActOn(MainCommand::None, AfterSellDialog());
         // The screen may have changed the squad, the cash, the mail or the colours: the window shows
         // them again, on the same player while he is still at the club.
         RefreshHeader();

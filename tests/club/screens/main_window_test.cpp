@@ -21,6 +21,7 @@
 #include "platform/gradient_button.h"
 #include "platform/gradient_text_label.h"
 #include "platform/html_label.h"
+#include "platform/message_boxes.h"
 #include "platform/nx_grid.h"
 #include "platform/picture_label.h"
 #include "platform/screen_metrics.h"
@@ -30,7 +31,9 @@
 #include "state/codepage.h"
 #include "club/loans.h"
 #include "state/money.h"
+#include "state/settings_file.h"
 #include "state/tables.h"
+#include "platform/web_page.h"
 
 using namespace main_window_world;
 
@@ -353,5 +356,59 @@ TEST_F(MainWindowTest, ScreenshotsInALightAndADarkClubsColours) {
             window->close();
             DeleteClosedScreens();
         }
+}
+// The first coach resigns from the game menu: the second coach's turn follows in the same window;
+// when he resigns too, the round screen opens at once and the window closes.
+TEST_F(MainWindowTest, AResignationHandsTheTurnOnAtOnce) {
+    const int32_t second = GameState.HumanTeams[2];
+    DialogScript script;
+    script.ThenButton(MessageButton::No).ThenButton(MessageButton::Yes).ThenButton(MessageButton::Yes);
+    QPointer<TForm13> window = OpenWindow();
+    auto resign = [&] {
+        QTest::mousePress(window->nova_barra, Qt::LeftButton, {}, QPoint(120, 20));
+        ASSERT_TRUE(window->Popupmenu2->isVisible());
+        QTest::mouseClick(window->Popupmenu2, Qt::LeftButton, {},
+                          window->Popupmenu2->actionGeometry(window->sedemitir1).center());
+    };
+    resign();  // answered no: nothing changes
+    EXPECT_EQ(GameState.HumanCount, 2);
+    resign();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(GameState.HumanCount, 1);
+    EXPECT_EQ(GameState.CurrentClub, second);
+    EXPECT_EQ(window->nometime->Text(), ClubName(second));
+    resign();
+    clock.Advance(0);
+    DeleteClosedScreens();
+    EXPECT_FALSE(window) << "the window closed";
+    EXPECT_EQ(VisibleForms<TForm46>().size(), 1u) << "the round screen opened";
+    EXPECT_EQ(script.seen.size(), 3);
+}
+
+// Decision 13: the link at the foot opens the address of the settings only when it may be opened.
+TEST_F(MainWindowTest, TheWebLinkOpensOnlyAnAddressThatMayBeOpened) {
+    QStringList opened;
+    const UrlOpener previous = InstallUrlOpener([&](const QUrl &url) {
+        opened << url.toString();
+        return true;
+    });
+    struct Case {
+        const char *address;
+        bool opens;
+    };
+    for (const Case c : {Case{"", false}, Case{"file:///etc/passwd", false}, Case{"https://quorvanel.example/2010", true}}) {
+        SCOPED_TRACE(c.address);
+        WriteSetting(SettingsSection, "site", c.address);
+        opened.clear();
+        TForm13 *window = OpenWindow();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->Label23->isEnabled(), c.opens);
+        EXPECT_TRUE(HtmlPlainText(window->Label23->Html()).startsWith("Quorvanel 2010 - "));
+        QTest::mouseClick(window->Label23, Qt::LeftButton);
+        EXPECT_EQ(opened, c.opens ? QStringList{c.address} : QStringList{});
+        window->close();
+        DeleteClosedScreens();
+    }
+    InstallUrlOpener(previous);
 }
 }  // namespace
