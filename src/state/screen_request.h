@@ -94,11 +94,11 @@ enum class ScreenId : int32_t {
     ContinentalBracket,  // TForm69, a continental cup's knock-out tree (Kind: 4 or 6, the cup shown first)
 
     // Histories and rankings.
-    ClubRankings,   // TForm71, the all-time table and the ranking points
-    CoachRankings,  // TForm47, the coaches and a coach's career
-    CoachTitles,    // TForm19, every title of one coach
-    Champions,      // TForm29, the champions of a competition
-    TrophyRoom,     // TForm74, a club's trophies
+    ClubRankings,   // TForm71, the all-time table and the ranking points (reads no field)
+    CoachRankings,  // TForm47, the coaches and a coach's career (Coach: the one to select, -1 none)
+    CoachTitles,    // TForm19, every title of one coach (Coach)
+    Champions,      // TForm29, the champions of a competition (reads no field)
+    TrophyRoom,     // TForm74, a club's trophies (Team: the club)
     ClubRecord,     // TForm55, a club's seasons
     HeadToHead,     // TForm15, two clubs' meetings
     FixtureList,    // TForm18, a club's fixtures

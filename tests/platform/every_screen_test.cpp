@@ -90,6 +90,12 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::ContinentalBracket] = {.Screen = ScreenId::ContinentalBracket, .Kind = 4};
 
     // Histories and rankings.
+    // Rankings, champions and trophies: on the small world, no coach chosen, club 0's trophies.
+    for (ScreenId screen : {ScreenId::ClubRankings, ScreenId::CoachRankings, ScreenId::Champions})
+        cases[screen] = {.Screen = screen};
+    cases[ScreenId::CoachTitles] = {.Screen = ScreenId::CoachTitles, .Coach = 0};
+    cases[ScreenId::TrophyRoom] = {.Screen = ScreenId::TrophyRoom, .Team = 0};
+    // End of rankings, champions and trophies.
 
     return cases;
 }
