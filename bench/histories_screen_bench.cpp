@@ -1,0 +1,133 @@
+// The history screens on the largest world after twenty seasons, filled offscreen as the player
+// asks for them: the world's all-time table and ranking points, the world's coaches with the first
+// one's career, a first division's champions. The save of that world is made once by the headless
+// season runner and kept in the build folder (build/bench_data). The first filling of each screen
+// reads the crests from their files and is printed apart; the timed ones take them from the cache.
+// Bound: median 50 ms each.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFont>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "flow/language_choice.h"
+#include "platform/html_combo_box.h"
+#include "platform/nx_grid.h"
+#include "largest_game.h"
+#include "state/save_file.h"
+#include "tables/champions_history.h"
+#include "tables/screens/champions_screen.h"
+#include "tables/screens/club_rankings_screen.h"
+#include "tables/screens/coach_rankings_screen.h"
+
+namespace {
+constexpr int Seasons = 20;
+
+std::filesystem::path SavePath() {
+    return std::filesystem::path(QUORVANEL_GAME_DIR) / ".." / "bench_data" / "largest_20_seasons.s10";
+}
+
+double Milliseconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Loads the kept save, or plays the twenty seasons and keeps them.
+bool LoadLongGame() {
+    SetDataRoot(QUORVANEL_GAME_DIR);
+    InitFixedTables();
+    LoadAndApplyLanguage(97);
+    const std::filesystem::path path = SavePath();
+    if (std::filesystem::exists(path) && ReadSaveFile(path) == LoadOutcome::Loaded) return true;
+    const auto start = std::chrono::steady_clock::now();
+    const ScreenRequest first = bench::StartLargestGame();
+    if (first.Screen == ScreenId::None) return false;
+    bench::PlayToTheSeasonEnd(first);
+    for (int s = 1; s < Seasons; ++s) bench::PlaySeasonFromTheSummary();
+    std::filesystem::create_directories(path.parent_path());
+    const bool written = WriteSaveFile(path);
+    std::printf("made the save of %d seasons of the largest world in %.0f s\n", Seasons, Milliseconds(start) / 1000);
+    return written && ReadSaveFile(path) == LoadOutcome::Loaded;
+}
+
+int WorldItem() { return static_cast<int>(Leagues.size()); }
+
+template <typename Form>
+std::unique_ptr<Form> ColdForm(const char *what) {
+    const auto start = std::chrono::steady_clock::now();
+    auto form = std::make_unique<Form>();
+    form->show();
+    QCoreApplication::processEvents();
+    std::printf("%s: opened with its crests read from their files in %.1f ms\n", what, Milliseconds(start));
+    return form;
+}
+
+// Each round: the chooser goes to the world (timed) and back to the first country (not timed).
+template <typename Form>
+void ChooseTheWorld(benchmark::State &state, Form &form, int rows) {
+    for (auto _ : state) {
+        form.combopais->setCurrentIndex(WorldItem());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        form.combopais->setCurrentIndex(0);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_WorldAllTimeTable(benchmark::State &state) {
+    static auto form = ColdForm<TForm71>("club rankings");
+    form->ShowAllTimeView();
+    ChooseTheWorld(state, *form, GameState.ClubCount);
+}
+
+void BM_WorldRankingPoints(benchmark::State &state) {
+    static auto form = ColdForm<TForm71>("club rankings");
+    form->ShowRankingPointsView();
+    ChooseTheWorld(state, *form, GameState.ClubCount);
+}
+
+struct CoachesForm : TForm47 {
+    CoachesForm() : TForm47(-1) {}
+};
+
+void BM_WorldCoachListWithFirstCareer(benchmark::State &state) {
+    static auto form = ColdForm<CoachesForm>("coaches ranking");
+    ChooseTheWorld(state, *form, static_cast<int>(Coaches.size()));
+}
+
+void BM_FirstDivisionChampions(benchmark::State &state) {
+    static auto form = ColdForm<TForm29>("champions history");
+    const int league = std::max(0, form->combopais->currentIndex());
+    for (auto _ : state) {
+        form->ShowEntry({0, 1, league, 1});
+        QCoreApplication::processEvents();
+    }
+    state.counters["seasons"] = static_cast<double>(ShowChampions(ChampionsCompetition({0, 1, league, 1}, league)).size());
+}
+}  // namespace
+
+BENCHMARK(BM_WorldAllTimeTable)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorldRankingPoints)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorldCoachListWithFirstCareer)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstDivisionChampions)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont("DejaVu Sans", 9));
+    if (!LoadLongGame()) {
+        std::fprintf(stderr, "the largest world could not be built or loaded\n");
+        return 1;
+    }
+    std::printf("%d clubs, %zu coaches, %zu placings, %zu coach seasons after season %d\n", GameState.ClubCount,
+                Coaches.size(), Placings.size(), CoachSeasons.size(), GameState.Season);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
