@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "flow/language_choice.h"
 #include "platform/html_combo_box.h"
@@ -54,14 +55,18 @@ bool LoadLongGame() {
 
 int WorldItem() { return static_cast<int>(Leagues.size()); }
 
+// The forms live until main ends, before Qt does; each is made once, on its benchmark's first run.
+std::vector<std::unique_ptr<GameForm>> Forms;
+
 template <typename Form>
-std::unique_ptr<Form> ColdForm(const char *what) {
+Form &ColdForm(const char *what) {
     const auto start = std::chrono::steady_clock::now();
     auto form = std::make_unique<Form>();
     form->show();
     QCoreApplication::processEvents();
     std::printf("%s: opened with its crests read from their files in %.1f ms\n", what, Milliseconds(start));
-    return form;
+    Forms.push_back(std::move(form));
+    return static_cast<Form &>(*Forms.back());
 }
 
 // Each round: the chooser goes to the world (timed) and back to the first country (not timed).
@@ -78,15 +83,15 @@ void ChooseTheWorld(benchmark::State &state, Form &form, int rows) {
 }
 
 void BM_WorldAllTimeTable(benchmark::State &state) {
-    static auto form = ColdForm<TForm71>("club rankings");
-    form->ShowAllTimeView();
-    ChooseTheWorld(state, *form, GameState.ClubCount);
+    static TForm71 &form = ColdForm<TForm71>("club rankings");
+    form.ShowAllTimeView();
+    ChooseTheWorld(state, form, GameState.ClubCount);
 }
 
 void BM_WorldRankingPoints(benchmark::State &state) {
-    static auto form = ColdForm<TForm71>("club rankings");
-    form->ShowRankingPointsView();
-    ChooseTheWorld(state, *form, GameState.ClubCount);
+    static TForm71 &form = ColdForm<TForm71>("club rankings");
+    form.ShowRankingPointsView();
+    ChooseTheWorld(state, form, GameState.ClubCount);
 }
 
 struct CoachesForm : TForm47 {
@@ -94,15 +99,15 @@ struct CoachesForm : TForm47 {
 };
 
 void BM_WorldCoachListWithFirstCareer(benchmark::State &state) {
-    static auto form = ColdForm<CoachesForm>("coaches ranking");
-    ChooseTheWorld(state, *form, static_cast<int>(Coaches.size()));
+    static CoachesForm &form = ColdForm<CoachesForm>("coaches ranking");
+    ChooseTheWorld(state, form, static_cast<int>(Coaches.size()));
 }
 
 void BM_FirstDivisionChampions(benchmark::State &state) {
-    static auto form = ColdForm<TForm29>("champions history");
-    const int league = std::max(0, form->combopais->currentIndex());
+    static TForm29 &form = ColdForm<TForm29>("champions history");
+    const int league = std::max(0, form.combopais->currentIndex());
     for (auto _ : state) {
-        form->ShowEntry({0, 1, league, 1});
+        form.ShowEntry({0, 1, league, 1});
         QCoreApplication::processEvents();
     }
     state.counters["seasons"] = static_cast<double>(ShowChampions(ChampionsCompetition({0, 1, league, 1}, league)).size());
@@ -129,5 +134,6 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Forms.clear();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "state/crest_paths.h"
 #include "state/tables.h"
 #include "tables/club_rankings.h"
+#include "tables/history_text.h"
 
 namespace {
 constexpr int FormWidth = 763, FormHeight = 545;
@@ -78,10 +79,10 @@ NxGrid *TForm71::AddRankingGrid(const QString &name, const QString &suffix) {
         int width;
         int text;
     } columns[] = {{"nxcolocacao", GridColumnKind::Number, 36, 0},     {"nxid", GridColumnKind::Number, 0, 0},
-                   {"nxescudo", GridColumnKind::Image, 22, 0},         {"nxclube", GridColumnKind::Text, 190, 0},
-                   {"nxnacional", GridColumnKind::Text, 84, 341},      {"nxcopa", GridColumnKind::Text, 84, 342},
-                   {"nxlibertadores", GridColumnKind::Text, 84, 222},  {"nxsulamericana", GridColumnKind::Text, 84, 223},
-                   {"nxmundial", GridColumnKind::Text, 84, 224},       {"nxtotal", GridColumnKind::Number, 60, 670}};
+                   {"nxescudo", GridColumnKind::Image, 22, 0},         {"nxclube", GridColumnKind::Text, 170, 0},
+                   {"nxnacional", GridColumnKind::Text, 90, 341},      {"nxcopa", GridColumnKind::Text, 90, 342},
+                   {"nxlibertadores", GridColumnKind::Text, 90, 222},  {"nxsulamericana", GridColumnKind::Text, 90, 223},
+                   {"nxmundial", GridColumnKind::Text, 90, 224},       {"nxtotal", GridColumnKind::Number, 60, 670}};
     for (const auto &c : columns) {
         const QString column = c.name + suffix;
         grid->AddColumn(column, c.kind, c.text > 0 ? LanguageString(c.text) : QString());
@@ -118,31 +119,37 @@ void TForm71::ApplyColumns(int league) {
 void TForm71::FillTitlePointsGrid(int choice) {
     const int league = LeagueOfChoice(choice);
     ApplyColumns(league);
+    // One repaint for the whole list.
+    listr1->setUpdatesEnabled(false);
     listr1->ClearRows();
     for (const ClubRankingRow &row : FillTitlePoints(league)) {
         const int r = listr1->AddRow();
         listr1->SetNumber("nxcolocacao1", r, row.Place);
         listr1->SetNumber("nxid1", r, row.Team);
         listr1->SetNumber("nxescudo1", r, crests_.Index(GetMiniCrestPath(row.Team), true));
-        listr1->SetCell("nxclube1", r, QString::fromStdString(Teams[static_cast<std::size_t>(row.Team)].Name.str()));
+        listr1->SetCell("nxclube1", r, Q(TeamNameText(row.Team)));
         for (std::size_t k = 0; k < row.Cells.size(); ++k) listr1->SetCell(QString(KindColumns[k]) + "1", r, Q(row.Cells[k]));
         listr1->SetNumber("nxtotal1", r, row.Total);
     }
+    listr1->setUpdatesEnabled(true);
 }
 
 void TForm71::FillAllTimeGrid(int choice) {
     const int league = LeagueOfChoice(choice);
     ApplyColumns(league);
+    // One repaint for the whole list.
+    listr2->setUpdatesEnabled(false);
     listr2->ClearRows();
     for (const ClubRankingRow &row : FillAllTimeTable(league)) {
         const int r = listr2->AddRow();
         listr2->SetNumber("nxcolocacao2", r, row.Place);
         listr2->SetNumber("nxid2", r, row.Team);
         listr2->SetNumber("nxescudo2", r, crests_.Index(GetMiniCrestPath(row.Team), true));
-        listr2->SetCell("nxclube2", r, QString::fromStdString(Teams[static_cast<std::size_t>(row.Team)].Name.str()));
+        listr2->SetCell("nxclube2", r, Q(TeamNameText(row.Team)));
         for (std::size_t k = 0; k < row.Cells.size(); ++k) listr2->SetCell(QString(KindColumns[k]) + "2", r, Q(row.Cells[k]));
         listr2->SetNumber("nxtotal2", r, row.Total);
     }
+    listr2->setUpdatesEnabled(true);
 }
 
 void TForm71::ShowView(int view) {

@@ -190,9 +190,10 @@ TEST_F(HistoriesScreenTest, ACoachsCareerPagesAndHisTitleListOpens) {
     QTest::mouseClick(form->XiButton3, Qt::LeftButton);
     EXPECT_EQ(form->labinfo->Html(), first);
     EXPECT_FALSE(form->XiButton3->isVisible());
-    // Once the player picks another row, a change of country selects the new list's first row.
-    form->gridview1->SelectRow(form->gridview1->RowCount() - 1);
+    // The world list holds him too; from there, with no page turned, the home list opens on its
+    // first row.
     ChooseInCombo(form->combopais, static_cast<int>(Leagues.size()));
+    EXPECT_EQ(form->SelectedCoach(), coach);
 
     DialogScript script;
     int titleRows = 0;
@@ -206,6 +207,7 @@ TEST_F(HistoriesScreenTest, ACoachsCareerPagesAndHisTitleListOpens) {
         return int(QDialog::Rejected);
     });
     ChooseInCombo(form->combopais, home);
+    EXPECT_EQ(form->gridview1->SelectedRow(), 0);
     QTest::mouseClick(form->Label4, Qt::LeftButton);
     EXPECT_EQ(script.seen, QStringList({"TForm19"}));
     EXPECT_EQ(titleRows, static_cast<int>(CoachTitleRows(form->SelectedCoach()).size()));
