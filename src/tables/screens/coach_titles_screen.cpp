@@ -22,8 +22,8 @@ QString Q(const std::u16string &text) { return QString::fromStdU16String(text); 
 TForm19::TForm19(int32_t coach, QWidget *parent) : GameForm(parent) {
     StyleTableScreen(*this, FormWidth, FormHeight, DialogGreen());
     SetPlacement(Placement::OwnerCentre);
-    pictures_.Add(ResourcePicture(":/lists/crest18/0.png"));
-    pictures_.Add(ResourcePicture(":/lists/crest18/1.png"));
+    pictures_.Add(QPixmap(":/lists/crest18/0.png"));
+    pictures_.Add(QPixmap(":/lists/crest18/1.png"));
     XiButton1 = AddCloseButton(*this, "XiButton1", FormWidth - 6, 6);
     Label1 = AddLabel(this, "Label1", {8, 8, FormWidth - 40, 20}, Q(CoachNameText(coach)), {TitleYellow(), 10, true});
     label2 = AddLabel(this, "label2", {8, 30, FormWidth - 16, 18}, LanguageString(306), {Qt::white, 9, true});

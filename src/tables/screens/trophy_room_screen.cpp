@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int FormWidth = 555, FormHeight = 271;
-constexpr int FirstLeft = 22, TrophyTop = 120;
+constexpr int FirstLeft = 22, TrophyTop = 116;
 
 const char *PictureName(Trophy trophy) {
     static const char *const names[] = {"tr_mundial", "tr_lib",    "tr_sul",    "tr_cl",     "tr_uefa",
@@ -35,8 +35,8 @@ TForm74::TForm74(int32_t club, QWidget *parent) : GameForm(parent) {
     label2->hide();
     for (std::size_t k = 0; k < lab.size(); ++k) {
         trophies[k] = AddLabel(this, QString("trophy%1").arg(k + 1), {0, TrophyTop, 76, 110}, {}, {Qt::white, 8, false});
-        lab[k] = AddLabel(this, QString("lab%1").arg(k + 1), {0, TrophyTop - 20, 90, 18}, {}, {TitleYellow(), 8, true});
-        labc[k] = AddLabel(this, QString("labc%1").arg(k + 1), {0, TrophyTop + 112, 76, 18}, {},
+        lab[k] = AddLabel(this, QString("lab%1").arg(k + 1), {0, TrophyTop + 112, 90, 18}, {}, {TitleYellow(), 8, true});
+        labc[k] = AddLabel(this, QString("labc%1").arg(k + 1), {0, TrophyTop + 130, 76, 18}, {},
                            {Qt::white, 9, true, Qt::AlignCenter});
         trophies[k]->hide();
         lab[k]->hide();
@@ -51,17 +51,17 @@ TForm74::TForm74(int32_t club, QWidget *parent) : GameForm(parent) {
     int left = FirstLeft;
     for (std::size_t slot = 0; slot < items.size() && slot < trophies.size(); ++slot) {
         const TrophyItem &item = items[slot];
-        const QPixmap picture = ResourcePicture(QString(":/trophies/%1.png").arg(PictureName(item.Picture)));
+        const QPixmap picture(QString(":/trophies/%1.png").arg(PictureName(item.Picture)));
         const int width = picture.isNull() ? 76 : picture.width();
         const int x = left + item.Shift;
         trophies[slot]->setPixmap(picture);
         trophies[slot]->setGeometry(x, TrophyTop, width, picture.isNull() ? 110 : picture.height());
         trophies[slot]->show();
         lab[slot]->setText(Q(item.Caption));
-        lab[slot]->setGeometry(x, TrophyTop - 20, width + 15, 18);
+        lab[slot]->setGeometry(x, TrophyTop + 112, width + 15, 18);
         lab[slot]->show();
         labc[slot]->setText(QString("[%1]").arg(item.Count));
-        labc[slot]->setGeometry(x, TrophyTop + 112, width, 18);
+        labc[slot]->setGeometry(x, TrophyTop + 130, width, 18);
         labc[slot]->show();
         left += width + item.Gap;
     }

@@ -31,6 +31,7 @@
 #include "tables/screens/club_rankings_screen.h"
 #include "tables/screens/coach_rankings_screen.h"
 #include "tables/screens/coach_titles_screen.h"
+#include "tables/screens/trophy_room_screen.h"
 
 namespace {
 const GameSnapshot &GameAfter(int seasons) {
@@ -238,4 +239,29 @@ TEST_F(HistoriesScreenTest, ChampionsOfADivisionAndOfANationalTournament) {
     EXPECT_TRUE(form.combopais->isVisible());
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(HistoriesScreenTest, TheTrophyRoomShowsEachTrophyWonWithItsCount) {
+    GameAfter(5).Restore();
+    UseGeneratedCrests();
+    const int32_t club = MostTitledClub();
+    const std::vector<TrophyItem> items = TrophyRoomItems(club);
+    ASSERT_FALSE(items.empty());
+    TForm74 form(club);
+    form.show();
+    EXPECT_FALSE(form.label2->isVisible());
+    for (std::size_t k = 0; k < form.trophies.size(); ++k) {
+        SCOPED_TRACE(k);
+        const bool shown = k < items.size();
+        EXPECT_EQ(form.trophies[k]->isVisible(), shown);
+        if (!shown) continue;
+        EXPECT_FALSE(form.trophies[k]->pixmap().isNull());
+        EXPECT_EQ(form.labc[k]->text(), QString("[%1]").arg(items[k].Count));
+        if (k > 0) {
+            EXPECT_GT(form.trophies[k]->x(), form.trophies[k - 1]->x() + form.trophies[k - 1]->width());
+        }
+    }
+    TForm74 none(-1);
+    none.show();
+    EXPECT_TRUE(none.label2->isVisible());
 }
