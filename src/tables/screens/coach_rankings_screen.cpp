@@ -164,8 +164,10 @@ void TForm47::FillCoachGrid(int32_t country) {
         gridview1->SetNumber("nacional", r, row.Rank.LeagueTitles);
         gridview1->SetNumber("copa", r, row.Rank.CupTitles);
         if (row.Human)
-            for (const char *column : {"colocacao", "nxtecnico", "timeatual", "pontos"})
+            for (const char *column : {"colocacao", "nxtecnico", "timeatual", "pontos"}) {
                 gridview1->SetCellTextColour(column, r, HumanCoach);
+                gridview1->SetCellBold(column, r, true);
+            }
     }
     gridview1->blockSignals(false);
     if (rows_.empty()) {

@@ -52,6 +52,7 @@ TForm19::TForm19(int32_t coach, QWidget *parent) : GameForm(parent) {
             grid1->SetNumber("nxescudo", r, 1);
             grid1->SetNumber("nxpais", r, NoFlag);
             grid1->SetRowBackground(r, CompetitionRow);
+            grid1->SetCellBold("nxclube", r, true);
             continue;
         }
         grid1->SetNumber("nxescudo", r, CrestPicture(row.Team));

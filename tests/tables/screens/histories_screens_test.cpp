@@ -203,6 +203,10 @@ TEST_F(HistoriesScreenTest, ACoachsCareerPagesAndHisTitleListOpens) {
         if (titles) {
             titles->show();
             titleRows = titles->grid1->RowCount();
+            if (titleRows > 0) {
+                EXPECT_TRUE(titles->grid1->CellBold("nxclube", 0));  // the first row names a competition
+                EXPECT_EQ(titles->grid1->CellText("nxano", 0), "");
+            }
             Shoot(*titles, "TForm19_five_seasons_titles");
         }
         return int(QDialog::Rejected);
