@@ -67,11 +67,13 @@ void ExpectNoRowNamesAMissingIndex() {
     }
 }
 
-// The coach with most titles and the club with most finishes first.
+// The coach with most titles among those a country's list holds, and the club with most titles.
 int32_t MostTitledCoach() {
     std::map<int32_t, int> titles;
     for (const TPlacing &p : Placings)
-        if (p.Place == 1 && p.Coach >= 0 && p.Coach < static_cast<int32_t>(Coaches.size())) ++titles[p.Coach];
+        if (p.Place == 1 && p.Coach >= 0 && p.Coach < static_cast<int32_t>(Coaches.size()) &&
+            !Coaches[static_cast<std::size_t>(p.Coach)].Name.empty() && FindLeagueOfCountry(CoachCountry(p.Coach)) >= 0)
+            ++titles[p.Coach];
     if (titles.empty()) return 0;
     return std::max_element(titles.begin(), titles.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
 }
