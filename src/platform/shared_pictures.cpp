@@ -77,3 +77,14 @@ const PictureList &EventIcons() {
     }();
     return icons;
 }
+
+const PictureList &CareerTableIcons() {
+    static PictureList icons = [] {
+        PictureList list;
+        for (int i = 0; i <= 15; ++i) list.Add(QPixmap());
+        const std::pair<int, const char *> named[] = {{15, "i_gol"}, {2, "i_ca"}, {1, "i_cv"}, {3, "i_ct"}};
+        for (const auto &[index, name] : named) list.Set(index, EventIcons().Named(name));
+        return list;
+    }();
+    return icons;
+}

@@ -14,3 +14,6 @@ const PictureList &TickPictures();
 const PictureList &StarPictures();
 // The match events' icons under their names ("i_gol", "i_ca", "i_ct", "i_sub" ...), for markup.
 const PictureList &EventIcons();
+// The career tables' column pictures by the numbers their markup names: 15 goals, 2 yellow cards,
+// 1 red cards, 3 injuries.
+const PictureList &CareerTableIcons();

@@ -99,12 +99,12 @@ enum class ScreenId : int32_t {
     CoachTitles,    // TForm19, every title of one coach (Coach)
     Champions,      // TForm29, the champions of a competition (reads no field)
     TrophyRoom,     // TForm74, a club's trophies (Team: the club)
-    ClubRecord,     // TForm55, a club's seasons
-    HeadToHead,     // TForm15, two clubs' meetings
-    FixtureList,    // TForm18, a club's fixtures
-    PlayerHistory,  // TForm16, a player's career and this season's matches
-    TopScorers,     // TForm20, scorers of a competition and of all time
-    TransferLog,    // TForm58, the transfer and loan logs
+    ClubRecord,     // TForm55, a club's seasons (Team)
+    HeadToHead,     // TForm15, two clubs' meetings (Team, OtherTeam; -1 the player picks)
+    FixtureList,    // TForm18, a club's fixtures (Team)
+    PlayerHistory,  // TForm16, a player's career and this season's matches (Player)
+    TopScorers,     // TForm20, scorers of a competition and of all time (none)
+    TransferLog,    // TForm58, the transfer and loan logs (Kind: 1 all, 2 coaches, 3 Team's)
 
 };
 

@@ -97,6 +97,15 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::TrophyRoom] = {.Screen = ScreenId::TrophyRoom, .Team = 0};
     // End of rankings, champions and trophies.
 
+    // A club's histories, scorers and logs, on the small world with nothing archived; the player
+    // history on no player; the log of a club.
+    for (ScreenId screen : {ScreenId::ClubRecord, ScreenId::FixtureList})
+        cases[screen] = {.Screen = screen, .Team = HumanClub};
+    cases[ScreenId::HeadToHead] = {.Screen = ScreenId::HeadToHead, .Team = HumanClub, .OtherTeam = -1};
+    cases[ScreenId::PlayerHistory] = {.Screen = ScreenId::PlayerHistory, .Player = 0};
+    cases[ScreenId::TopScorers] = {.Screen = ScreenId::TopScorers};
+    cases[ScreenId::TransferLog] = {.Screen = ScreenId::TransferLog, .Team = HumanClub, .Kind = 3};
+
     return cases;
 }
 

@@ -1,0 +1,134 @@
+#include "tables/screens/top_scorers_screen.h"
+
+#include <QComboBox>
+
+#include "platform/country_combo.h"
+#include "platform/dialog_parts.h"
+#include "platform/form_style.h"
+#include "platform/html_captions.h"
+#include "platform/html_combo_box.h"
+#include "platform/html_label.h"
+#include "platform/nx_grid.h"
+#include "platform/screen_registry.h"
+#include "platform/table_grid.h"
+#include "platform/table_screen.h"
+#include "state/codepage.h"
+#include "state/tables.h"
+#include "tables/scorers_view.h"
+
+namespace {
+constexpr int FormWidth = 560, FormHeight = 520;
+constexpr int CareerCode = 27;
+// The country whose league is shown first when no club is current.
+constexpr int DefaultCountry = 29;
+QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
+QString PlayerName(int p) { return Q(Cp1252ToUtf16(Players[static_cast<std::size_t>(p)].Name.view())); }
+}  // namespace
+
+TForm20::TForm20(QWidget *parent) : GameForm(parent) {
+    StyleTableScreen(*this, FormWidth, FormHeight, Qt::black);
+    SetEnterAction([this] { close(); });
+    label32 = AddDialogTitle(this, "label32", {8, 6, FormWidth - 40, 22}, LanguageString(126));
+    XiButton1 = AddCloseButton(*this, "XiButton1", FormWidth - 6, 6);
+    combo1 = AddComboBox<QComboBox>(this, "combo1", {8, 34, 250, 22});
+    combopais = AddComboBox<HtmlComboBox>(this, "combopais", {266, 34, 200, 22});
+    label4 = AddHtmlLabel(this, "label4", {FormWidth - 150, 60, 142, 18}, "<u>" + LanguageString(344).toHtmlEscaped() + "</u>");
+    label4->setCursor(Qt::PointingHandCursor);
+    t1 = AddTableGrid(this, "t1", {8, 82, FormWidth - 16, FormHeight - 90},
+                      {{"ncpos", 30}, {"nxjogador", 170, 338}, {"nxclube", 170, 321}, {"nxgols", 50, 339},
+                       {"nxjogos", 50, 340}, {"nxgolst", 50, 339}, {"nxjogost", 50, 340},
+                       {"nxjogid", 0, 0, GridColumnKind::Number}, {"nxid", 0, 0, GridColumnKind::Number}});
+    connect(t1, &NxGrid::rowDoubleClicked, this, [this](int) { OpenSelectedPlayer(); });
+    connect(label4, &HtmlLabel::clicked, this, [this] { FillCareerScorers(true); });
+
+    if (Leagues.size() < 2) {
+        combopais->hide();
+        league_ = 0;
+    } else {
+        FillLeagueCountryCombo(*combopais);
+        const int current = GameState.CurrentClub >= 0 && GameState.CurrentClub < static_cast<int>(Teams.size())
+                                ? Teams[static_cast<std::size_t>(GameState.CurrentClub)].Country
+                                : DefaultCountry;
+        league_ = LeagueItemOfCountry(current);
+        combopais->setCurrentIndex(league_);
+    }
+    FillCompetitionCombo();
+    ShowCode(1);
+    connect(combo1, &QComboBox::activated, this, [this](int entry) {
+        if (entry >= 0 && entry < static_cast<int>(codes_.size())) ShowCode(codes_[static_cast<std::size_t>(entry)]);
+    });
+    connect(combopais, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        if (entry < 0) return;
+        const int entryCode = combo1->currentIndex() >= 0 ? codes_[static_cast<std::size_t>(combo1->currentIndex())] : 1;
+        league_ = entry;
+        if ((entryCode >= 1 && entryCode <= 4) || entryCode == 22) ShowCode(entryCode);
+        // The picker starts again at its first entry while the list keeps the competition shown.
+        FillCompetitionCombo();
+    });
+}
+
+void TForm20::FillCompetitionCombo() {
+    codes_.clear();
+    combo1->clear();
+    for (const ScorerChoice &choice : ::FillCompetitionCombo(league_)) {
+        codes_.push_back(choice.Code);
+        combo1->addItem(Q(choice.Text));
+    }
+    combo1->setCurrentIndex(0);
+}
+
+void TForm20::ShowCareerColumns(bool career) {
+    t1->SetColumnVisible("nxgolst", career);
+    t1->SetColumnVisible("nxjogost", career);
+    t1->SetColumnVisible("nxgols", !career);
+    t1->SetColumnVisible("nxjogos", !career);
+    label4->setVisible(career);
+}
+
+void TForm20::ShowCode(int code) {
+    if (code == CareerCode) {
+        combopais->hide();
+        FillCareerScorers(false);
+        return;
+    }
+    ShowCareerColumns(false);
+    const bool national = (code >= 1 && code <= 4) || code == 22;
+    combopais->setVisible(national && Leagues.size() > 1);
+    t1->ClearRows();
+    int place = 0;
+    for (const ScorerRow &row : ScorersOfChoice(code, league_)) {
+        const int r = t1->AddRow();
+        t1->SetCell("ncpos", r, QString::number(++place));
+        t1->SetCell("nxjogador", r, PlayerName(row.Player));
+        t1->SetCell("nxclube", r, Q(ScorerClubName(row.Club)));
+        t1->SetCell("nxgols", r, QString::number(row.Goals));
+        t1->SetCell("nxjogos", r, QString::number(row.Games));
+        t1->SetNumber("nxjogid", r, row.Player);
+        t1->SetNumber("nxid", r, row.Player);
+    }
+}
+
+void TForm20::FillCareerScorers(bool all) {
+    ShowCareerColumns(true);
+    t1->ClearRows();
+    bool cut = false;
+    int place = 0;
+    for (const ScorerRow &row : ::FillCareerScorers(all, &cut)) {
+        const int r = t1->AddRow();
+        t1->SetCell("ncpos", r, QString::number(++place));
+        t1->SetCell("nxjogador", r, PlayerName(row.Player));
+        t1->SetCell("nxclube", r, Q(ScorerClubName(row.Club)));
+        t1->SetCell("nxgolst", r, QString::number(row.Goals));
+        t1->SetCell("nxjogost", r, QString::number(row.Games));
+        t1->SetNumber("nxjogid", r, row.Player);
+        t1->SetNumber("nxid", r, row.Player);
+    }
+    // With all of them shown the link has nothing more to show.
+    label4->setVisible(!all);
+}
+
+void TForm20::OpenSelectedPlayer() {
+    const int row = t1->SelectedRow();
+    if (row < 0) return;
+    OpenScreen({.Screen = ScreenId::PlayerHistory, .Player = t1->CellInt("nxid", row)}, this);
+}
