@@ -14,43 +14,17 @@
 #include <memory>
 #include <vector>
 
-#include "flow/language_choice.h"
 #include "platform/html_combo_box.h"
 #include "platform/nx_grid.h"
-#include "largest_game.h"
-#include "state/save_file.h"
+#include "largest_game_save.h"
 #include "tables/champions_history.h"
 #include "tables/screens/champions_screen.h"
 #include "tables/screens/club_rankings_screen.h"
 #include "tables/screens/coach_rankings_screen.h"
 
 namespace {
-constexpr int Seasons = 20;
-
-std::filesystem::path SavePath() {
-    return std::filesystem::path(QUORVANEL_GAME_DIR) / ".." / "bench_data" / "largest_20_seasons.s10";
-}
-
 double Milliseconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Loads the kept save, or plays the twenty seasons and keeps them.
-bool LoadLongGame() {
-    SetDataRoot(QUORVANEL_GAME_DIR);
-    InitFixedTables();
-    LoadAndApplyLanguage(97);
-    const std::filesystem::path path = SavePath();
-    if (std::filesystem::exists(path) && ReadSaveFile(path) == LoadOutcome::Loaded) return true;
-    const auto start = std::chrono::steady_clock::now();
-    const ScreenRequest first = bench::StartLargestGame();
-    if (first.Screen == ScreenId::None) return false;
-    bench::PlayToTheSeasonEnd(first);
-    for (int s = 1; s < Seasons; ++s) bench::PlaySeasonFromTheSummary();
-    std::filesystem::create_directories(path.parent_path());
-    const bool written = WriteSaveFile(path);
-    std::printf("made the save of %d seasons of the largest world in %.0f s\n", Seasons, Milliseconds(start) / 1000);
-    return written && ReadSaveFile(path) == LoadOutcome::Loaded;
 }
 
 int WorldItem() { return static_cast<int>(Leagues.size()); }
@@ -125,7 +99,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setFont(QFont("DejaVu Sans", 9));
-    if (!LoadLongGame()) {
+    if (!bench::LoadLongGame()) {
         std::fprintf(stderr, "the largest world could not be built or loaded\n");
         return 1;
     }

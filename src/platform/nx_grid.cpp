@@ -84,6 +84,12 @@ int NxGrid::AddRow(int parentRow) {
 
 void NxGrid::RemoveRow(int row) { model_.RemoveRow(row); }
 
+void NxGrid::EndFill() {
+    model_.EndFill();
+    for (int r = 0; r < model_.RowCount(); ++r)
+        if (model_.Row(r).level > 0) return ShowTreeRows();
+}
+
 void NxGrid::ClearRows() {
     model_.ClearRows();
     sortedColumn_ = -1;  // a refilled grid is in the order it was filled in

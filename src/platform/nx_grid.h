@@ -33,6 +33,9 @@ public:
     int AddRow(int parentRow = -1);
     void RemoveRow(int row);
     void ClearRows();
+    // A long list filled at once: the rows and cells set between the two reach the view at the end.
+    void BeginFill() { model_.BeginFill(); }
+    void EndFill();
     int RowCount() const { return model_.RowCount(); }
 
     // A cell's text; number, date, picture and progress cells also take the value it stands for.

@@ -74,10 +74,26 @@ int GridModel::AddRow(int parentRow) {
         added.level = rows_[parentRow].level + 1;
         at = LastDescendant(parentRow) + 1;
     }
+    if (filling_) {
+        rows_.insert(rows_.begin() + at, std::move(added));
+        return at;
+    }
     beginInsertRows({}, at, at);
     rows_.insert(rows_.begin() + at, std::move(added));
     endInsertRows();
     return at;
+}
+
+void GridModel::BeginFill() {
+    if (filling_) return;
+    beginResetModel();
+    filling_ = true;
+}
+
+void GridModel::EndFill() {
+    if (!filling_) return;
+    filling_ = false;
+    endResetModel();
 }
 
 void GridModel::RemoveRow(int row) {
@@ -104,6 +120,7 @@ const GridCell *GridModel::Cell(int column, int row) const {
 }
 
 void GridModel::CellChanged(int column, int row) {
+    if (filling_) return;
     QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed);
 }

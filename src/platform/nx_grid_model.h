@@ -62,6 +62,9 @@ public:
 
     // Appends a row, or inserts it after the last descendant of a parent row; returns its index.
     int AddRow(int parentRow);
+    // Between the two, added rows and changed cells reach the views once, as a reset at the end.
+    void BeginFill();
+    void EndFill();
     void RemoveRow(int row);
     void ClearRows();
     int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -93,6 +96,7 @@ signals:
     void cellEdited(int column, int row);
 
 private:
+    bool filling_ = false;
     int LastDescendant(int row) const;
 
     std::vector<GridColumn> columns_;

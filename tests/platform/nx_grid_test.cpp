@@ -224,3 +224,26 @@ TEST(NxGridKinds, RowColoursIncrementAndTreeRows) {
     grid.RemoveRow(country);  // takes its branch along
     EXPECT_EQ(grid.RowCount(), 1);
 }
+
+namespace {
+// A long list filled at once reaches the view as one reset, with every row and cell, and sorts
+// and selects afterwards as a grid filled row by row.
+TEST_F(SquadGrid, AFillAtOnceShowsEveryRowAtItsEnd) {
+    ShowGrid();
+    Add(9, "Old", "1", EncodeDate(2010, 1, 1));
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(grid.model(), &QAbstractItemModel::modelReset);
+    grid.ClearRows();
+    grid.BeginFill();
+    for (int i = 0; i < 50; ++i) Add(i, QString("P%1").arg(i), QString::number(50 - i), EncodeDate(2010, 1, 1 + i % 28));
+    grid.EndFill();
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(reset.count(), 2);  // the clearing and the fill
+    ASSERT_EQ(grid.model()->rowCount(), 50);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(49, grid.ColumnIndex("nome"))).toString(), "P49");
+    grid.SortByColumn("forca", Qt::AscendingOrder);
+    EXPECT_EQ(grid.CellText("nome", 0), "P49");
+    grid.SelectRow(3);
+    EXPECT_EQ(grid.SelectedRow(), 3);
+}
+}  // namespace

@@ -49,6 +49,7 @@ void TForm55::FillClubRecord(int club) {
     if (const std::string crest = GetCrestPath(club); !crest.empty()) escudo->setPixmap(QPixmap(QString::fromStdString(crest)));
     static const char *const Numbers[] = {"NxTextColumn4", "NxTextColumn5", "NxTextColumn6",
                                           "NxTextColumn7", "NxTextColumn8", "NxTextColumn9"};
+    Grid->BeginFill();
     for (const ClubRecordRow &row : ClubRecordRows(club)) {
         const int r = Grid->AddRow();
         Grid->SetCell("NxTextColumn1", r, Q(row.Year));
@@ -66,4 +67,5 @@ void TForm55::FillClubRecord(int club) {
             Grid->SetCellBold(column, r, true);
         }
     }
+    Grid->EndFill();
 }

@@ -58,6 +58,7 @@ TForm18::TForm18(int club, QWidget *parent) : GameForm(parent), club_(club) {
 
 void TForm18::FillFixtureList(int kind) {
     list1->ClearRows();
+    list1->BeginFill();
     for (const FixtureRow &row : ::FillFixtureList(club_, kind)) {
         const int r = list1->AddRow();
         list1->SetCell("nxdata", r, FormatShortDate(row.Date) + " - " + Q(row.Weekday));
@@ -72,6 +73,7 @@ void TForm18::FillFixtureList(int kind) {
         list1->SetCell("nxrenda", r, Q(row.Income));
         list1->SetNumber("nxid", r, row.Fixture);
     }
+    list1->EndFill();
 }
 
 void TForm18::OpenSelectedMatch() {

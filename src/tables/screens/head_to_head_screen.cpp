@@ -67,6 +67,7 @@ void TForm15::Compare() {
 void TForm15::FillHeadToHead(int first, int second) {
     Gridview1->ClearRows();
     const HeadToHeadView view = ::FillHeadToHead(first, second);
+    Gridview1->BeginFill();
     for (const MeetingRow &m : view.Rows) {
         const int r = Gridview1->AddRow();
         Gridview1->SetCell("nxano", r, Q(m.Year));
@@ -76,6 +77,7 @@ void TForm15::FillHeadToHead(int first, int second) {
         Gridview1->SetCell("nxt2", r, Q(m.AwayName));
         Gridview1->SetCell("nxcamp", r, Q(m.Competition));
     }
+    Gridview1->EndFill();
     Label4->setText(Q(view.GamesText));
     Label5->setText(Q(view.TotalsA));
     Label6->setText(Q(view.TotalsB));

@@ -95,34 +95,34 @@ void TForm20::ShowCode(int code) {
     const bool national = (code >= 1 && code <= 4) || code == 22;
     combopais->setVisible(national && Leagues.size() > 1);
     t1->ClearRows();
+    t1->BeginFill();
     int place = 0;
-    for (const ScorerRow &row : ScorersOfChoice(code, league_)) {
-        const int r = t1->AddRow();
-        t1->SetCell("ncpos", r, QString::number(++place));
-        t1->SetCell("nxjogador", r, PlayerName(row.Player));
-        t1->SetCell("nxclube", r, Q(ScorerClubName(row.Club)));
-        t1->SetCell("nxgols", r, QString::number(row.Goals));
-        t1->SetCell("nxjogos", r, QString::number(row.Games));
-        t1->SetNumber("nxjogid", r, row.Player);
-        t1->SetNumber("nxid", r, row.Player);
-    }
+    for (const ScorerRow &row : ScorersOfChoice(code, league_)) AddScorerRow(++place, row, false);
+    t1->EndFill();
+}
+
+void TForm20::AddScorerRow(int place, const ScorerRow &row, bool career) {
+    // The career list runs to tens of thousands of rows: the column names are made once.
+    static const QString Place("ncpos"), Player("nxjogador"), Club("nxclube"), Goals("nxgols"), Games("nxjogos"),
+        CareerGoals("nxgolst"), CareerGames("nxjogost"), PlayerId("nxjogid"), Id("nxid");
+    const int r = t1->AddRow();
+    t1->SetCell(Place, r, QString::number(place));
+    t1->SetCell(Player, r, PlayerName(row.Player));
+    t1->SetCell(Club, r, Q(ScorerClubName(row.Club)));
+    t1->SetCell(career ? CareerGoals : Goals, r, QString::number(row.Goals));
+    t1->SetCell(career ? CareerGames : Games, r, QString::number(row.Games));
+    t1->SetNumber(PlayerId, r, row.Player);
+    t1->SetNumber(Id, r, row.Player);
 }
 
 void TForm20::FillCareerScorers(bool all) {
     ShowCareerColumns(true);
     t1->ClearRows();
+    t1->BeginFill();
     bool cut = false;
     int place = 0;
-    for (const ScorerRow &row : ::FillCareerScorers(all, &cut)) {
-        const int r = t1->AddRow();
-        t1->SetCell("ncpos", r, QString::number(++place));
-        t1->SetCell("nxjogador", r, PlayerName(row.Player));
-        t1->SetCell("nxclube", r, Q(ScorerClubName(row.Club)));
-        t1->SetCell("nxgolst", r, QString::number(row.Goals));
-        t1->SetCell("nxjogost", r, QString::number(row.Games));
-        t1->SetNumber("nxjogid", r, row.Player);
-        t1->SetNumber("nxid", r, row.Player);
-    }
+    for (const ScorerRow &row : ::FillCareerScorers(all, &cut)) AddScorerRow(++place, row, true);
+    t1->EndFill();
     // With all of them shown the link has nothing more to show.
     label4->setVisible(!all);
 }

@@ -30,6 +30,7 @@ private:
     void FillCompetitionCombo();
     void ShowCode(int code);
     void FillCareerScorers(bool all);
+    void AddScorerRow(int place, const struct ScorerRow &row, bool career);
     void ShowCareerColumns(bool career);
     void OpenSelectedPlayer();
 

@@ -54,6 +54,7 @@ void TForm58::FillTransferLog() {
     Gridview1->SetColumnVisible("nxorigem", !hires);
     Gridview1->SetColumnVisible("nxvalor", !hires);
     label5->setText(Q(TransferLogCaption(mode_, club_)));
+    Gridview1->BeginFill();
     for (const TransferLogRow &row : ::FillTransferLog(mode_, club_)) {
         const int r = Gridview1->AddRow();
         Gridview1->SetNumber("id", r, row.Row);
@@ -63,4 +64,5 @@ void TForm58::FillTransferLog() {
         Gridview1->SetCell("nxdestino", r, Q(row.To));
         Gridview1->SetCell("nxvalor", r, Q(row.Value));
     }
+    Gridview1->EndFill();
 }
