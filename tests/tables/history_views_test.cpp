@@ -227,7 +227,10 @@ TEST_F(HistoryViews, FixturesOldestFirstWithWeekdayAndUnplayedRows) {
 
 TEST_F(HistoryViews, PlayerMatchesStartsThenSubstitutionsNewestFirst) {
     for (int r = 0; r < 5; ++r) {
-        TMatchReport report{.HomeTeam = 0, .AwayTeam = 1, .HomeGoals = r, .AwayGoals = 1};
+        TMatchReport report{};
+        report.AwayTeam = 1;
+        report.HomeGoals = r;
+        report.AwayGoals = 1;
         report.Date = 40200 + r * 7;
         MatchReports.push_back(report);
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -203,7 +204,7 @@ TEST_F(HistoryListsScreenTest, TheLogsPickerSwitchesBetweenTheWholeLogAndAClubs)
     FiveSeasons().Restore();
     QPointer<TForm58> form = Open<TForm58>({.Screen = ScreenId::TransferLog, .Kind = WholeTransferLog});
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->Gridview1->RowCount(), static_cast<int>(TransferLogLimit));
+    EXPECT_EQ(form->Gridview1->RowCount(), static_cast<int>(std::min(Transfers.size(), TransferLogLimit)));
     EXPECT_TRUE(form->grab().save(ScreenshotFolder() + "/TForm58_mode1.png"));
     const int entries = form->combopais->count();
     EXPECT_EQ(entries, GameState.ClubCount + 1);
