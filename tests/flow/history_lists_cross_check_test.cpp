@@ -33,7 +33,9 @@ void ExpectEveryListNamesRealRows() {
         for (const ClubRecordRow &row : ClubRecordRows(club)) {
             ASSERT_GE(row.Season, 1);
             ASSERT_LE(row.Season, GameState.Season);
-            if (!row.SeasonRow) ASSERT_FALSE(row.Competition.empty()) << "kind " << row.Kind;
+            if (!row.SeasonRow) {
+                ASSERT_FALSE(row.Competition.empty()) << "kind " << row.Kind;
+            }
         }
         for (const FixtureChoice &choice : FixtureListChoices(club))
             for (const FixtureRow &row : FillFixtureList(club, choice.Kind)) {
