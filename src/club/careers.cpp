@@ -19,7 +19,7 @@ bool CountryHasLeague(int club) {
 }
 
 std::u16string DivisionText(int division) {
-    if (division >= 1 && division <= 4) return GetLanguageText(34) + Utf8ToUtf16(std::to_string(division));
+    if (division >= 1 && division <= 4) return GetLanguageText(34 + division);
     return GetLanguageText(323);
 }
 

@@ -10,7 +10,7 @@
 #include "club/command_result.h"
 
 // One offer of the job-offer screen: its slot 0..3, the club and the caption of its button, club
-// name + "(" + country + ") - " + division (text 34 + d, text 323 without a division).
+// name + "(" + country + ") - " + division (text 34 + d, the division's name; text 323 without one).
 struct JobOfferRow {
     int32_t Slot = 0;
     int32_t Club = -1;
