@@ -99,7 +99,7 @@ TForm77::TForm77(int32_t nationalTeam, QWidget *parent) : GameForm(parent), team
     }
     XiButton1 = AddButton(this, "XiButton1", {452, 260, 50, 30}, ">>");
     XiButton2 = AddButton(this, "XiButton2", {452, 300, 50, 30}, "<<");
-    AddLabel(this, "label14", {510, 500, 120, 22}, LanguageString(678));
+    AddLabel(this, "label14", {14, 500, 606, 22}, LanguageString(678), {Qt::white, 9, false, Qt::AlignRight | Qt::AlignVCenter});
     Label10 = AddLabel(this, "Label10", {630, 500, 40, 22}, "0", {TitleYellow(), 10, true});
     Label15 = AddLabel(this, "Label15", {680, 500, 40, 22}, "0", {TitleYellow(), 10, true});
     bt2 = AddButton(this, "bt2", {646, 520, 120, 32}, "OK");

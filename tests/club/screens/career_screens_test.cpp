@@ -247,3 +247,50 @@ TEST_F(CareerScreensTest, TheInvitationTakesTheChosenTeamAndShowsTakenOnesDisabl
     EXPECT_EQ(CareerPort().AnswerInvitation({.Coach = human, .Pot = 2, .Kind = 8}), wanted);
 }
 }  // namespace
+
+namespace {
+TEST_F(CareerScreensTest, YesToFriendliesThenAFriendlyArrangedAndConfirmed) {
+    StartWorld();
+    for (int d = 1; d <= CalendarDays; ++d) {
+        Calendar[d].Date = CareerWorldDate + d - 1;
+        Calendar[d].Kind = d % 3 == 0 ? 1 : 0;
+    }
+    const int opponent = ClubAt(league_, 1, 1);
+    Teams[HumanClubIndex].Cash = UnitsToCurrency(1'000'000);
+    DialogScript script;
+    script.Then([](QDialog &question) {
+        question.show();
+        Shoot(&question, "TForm85");
+        Click(question, "xibutton1");
+        return question.result();
+    });
+    EXPECT_TRUE(CareerPort().WantFriendlies());
+    script.Then([](QDialog &confirmation) {
+        confirmation.show();
+        EXPECT_TRUE(Child<QLabel>(confirmation, "label2")->text().endsWith("50 000"));
+        Shoot(&confirmation, "TForm84");
+        Click(confirmation, "xibutton1");
+        return confirmation.result();
+    });
+    std::unique_ptr<GameForm> planner(
+        CreateScreen({.Screen = ScreenId::Friendlies, .Team = HumanClubIndex, .Kind = 1}, nullptr));
+    planner->show();
+    auto *days = Child<QComboBox>(*planner, "combo1");
+    auto *opponents = Child<QComboBox>(*planner, "ComboBox1");
+    EXPECT_EQ(days->count(), 1) << "pre-season: day 2 only, before the first league day";
+    EXPECT_FALSE(opponents->isEnabled());
+    ChooseInCombo(days, 0);
+    EXPECT_TRUE(opponents->isEnabled());
+    const int row = opponents->findText(QString::fromStdString(Teams[opponent].Name.str()));
+    ChooseInCombo(opponents, row);
+    QTest::mouseClick(Child<GradientButton>(*planner, "bt1"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(*planner, "Label4")->text(), LanguageString(696));
+    Shoot(planner.get(), "TForm81");
+    ASSERT_EQ(Friendlies.size(), 1u);
+    EXPECT_EQ(Friendlies[0].HomeTeam, opponent) << "away, at the opponent's ground";
+    EXPECT_EQ(Friendlies[0].Date, Calendar[2].Date);
+    EXPECT_EQ(Teams[HumanClubIndex].Cash, UnitsToCurrency(950'000));
+    EXPECT_EQ(days->count(), 0) << "the day drops out of the list";
+    EXPECT_EQ(script.seen, QStringList({"TForm85", "TForm84"}));
+}
+}  // namespace
