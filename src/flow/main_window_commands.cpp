@@ -1,5 +1,6 @@
 #include "flow/main_window_commands.h"
 
+#include "club/career_prompts.h"
 #include "club/loans.h"
 #include "club/main_window_header.h"
 #include "club/sacking.h"
@@ -18,7 +19,6 @@
 namespace {
 using C = MainCommand;
 constexpr int32_t OnLoanHere = 2, OfferedForLoan = 1;
-constexpr int32_t ResignQuestionText = 653;
 constexpr int32_t TransfersMode = 1, CoachHiringsMode = 2;
 constexpr int32_t ContinentalCup1Kind = 4;
 
@@ -77,7 +77,8 @@ MainCommandAnswer Refused() {
 MainCommandAnswer Resign() {
     const int32_t club = GameState.CurrentClub;
     if (!RowAt(Teams, club)) return Refused();
-    if (!UserPort().Confirm(GetLanguageText(ResignQuestionText))) return Refused();
+    // The career port asks (the resignation question); its automatic side asks the user port.
+    if (!CareerPort().ConfirmResignation()) return Refused();
     DismissHumanCoach(club, true);
     MainCommandAnswer answer = Carried();
     answer.HandOver = StartNextManagerTurnAfterResignation();

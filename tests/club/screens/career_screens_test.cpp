@@ -16,7 +16,9 @@
 #include "club/careers.h"
 #include "club/national_teams.h"
 #include "club/sacking.h"
+#include "flow/main_window_commands.h"
 #include "club/screens/register_career_prompts.h"
+#include "match/turn_handover.h"
 #include "platform/form_style.h"
 #include "platform/game_form.h"
 #include "platform/gradient_button.h"
@@ -130,10 +132,18 @@ TEST_F(CareerScreensTest, AResignationAsksThenShowsTheNoticeClosedByEnter) {
         QTest::keyClick(&notice, Qt::Key_Return);
         return notice.result();
     });
-    EXPECT_TRUE(ResignFromClub(HumanClubIndex));
+    const int second = ClubAt(league_, 2, 5);
+    AddHumanCoachAt(second, "Bruno Human");
+    Calendar[GameState.CurrentDay].Kind = GameState.CurrentKind = 1;
+    GameState.CurrentClub = HumanClubIndex;
+    TurnPosition = 1;
+    // The main window's resignation command; the click on its menu item waits for the window.
+    const MainCommandAnswer answer = RunMainCommand(MainCommand::Resign);
+    EXPECT_TRUE(answer.Result.Done);
     EXPECT_EQ(script.seen, QStringList({"TForm65", "TForm31"}));
     EXPECT_EQ(Teams[HumanClubIndex].Human, 0);
-    // The next coach's turn from the main window's menu waits for the main window's screen.
+    EXPECT_EQ(answer.HandOver.Screen, ScreenId::MainWindow);
+    EXPECT_EQ(answer.HandOver.Team, second) << "the next coach's turn";
 }
 
 TEST_F(CareerScreensTest, ANoQuestionLeavesTheCoachInPlace) {
