@@ -127,6 +127,14 @@ TEST(CareerSequences, EveryStepKeepsCoachesClubsAndTheHumanListTrue) {
              EXPECT_FALSE(result.Done);
              EXPECT_EQ(result.Text, 533);
          }},
+        {"a sacking after the resignations shows its own reason",
+         [&] {
+             Teams[c2].BoardConfidence = 5;
+             Teams[c2].FansConfidence = 14;
+             SackFailingCoaches();
+             EXPECT_EQ(Coaches[h3].Team, -1);
+             EXPECT_EQ(port->dismissals.back().ReasonText, 416);
+         }},
     };
     for (const Step &step : steps) {
         const std::vector<std::string> names = HiredCoachNames();
