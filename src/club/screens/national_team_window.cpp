@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "flow/save_game.h"
+#include "club/squad_rules.h"
 #include "match/national_window.h"
 #include "platform/dialog_parts.h"
 #include "platform/form_style.h"
@@ -106,6 +107,7 @@ void TForm75::RefreshNationalWindow() {
     Label1->setText(Q(header.TeamName));
     Label3->setText(Q(header.CoachName));
     escudo->setPixmap(TeamCrest(team));
+    CountAvailablePlayers(team);
     if (team >= 0 && team < static_cast<int>(Teams.size())) {
         const TTeam &t = Teams[static_cast<std::size_t>(team)];
         Panel1->setStyleSheet(QString("#Panel1 { background: %1 } QLabel { color: %2 }")
