@@ -11,10 +11,12 @@
 #include "club/national_teams.h"
 #include "club/screens/national_team_window.h"
 #include "club/screens/register_career_prompts.h"
+#include "match/screens/lineup_screen.h"
 #include "match/national_window.h"
 #include "platform/form_style.h"
 #include "platform/game_form.h"
 #include "platform/gradient_button.h"
+#include "platform/html_combo_box.h"
 #include "platform/nx_grid.h"
 #include "platform/picture_list.h"
 #include "platform/screen_registry.h"
@@ -174,6 +176,27 @@ TEST_F(NationalScreensTest, TheWindowShowsAGroupRoundAndAKnockOutRoundAndPlaysTh
     EXPECT_EQ(script.seen, QStringList({"TForm87"}));
     EXPECT_EQ(GameState.CurrentClub, National);
     EXPECT_TRUE(form->isVisible()) << "back from the line-up without playing: the turn goes on";
-    window->close();
+    // Play again, this time with a formation picked and the line-up played: the only human team's
+    // turn ends, the round opens and the window closes.
+    script.Then([](QDialog &dialog) {
+        auto *lineup = qobject_cast<TForm87 *>(&dialog);
+        EXPECT_TRUE(lineup);
+        if (!lineup) return int(QDialog::Rejected);
+        lineup->show();
+        ChooseInCombo(lineup->combtat, 5);
+        QTest::mouseClick(lineup->bt_jogar, Qt::LeftButton);
+        return lineup->result();
+    });
+    QTest::mouseClick(form->btjogar, Qt::LeftButton);
+    EXPECT_EQ(Teams[National].LineupIndex >= 0, true);
+    EXPECT_FALSE(form->isVisible());
+    int roundScreens = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("TForm46") && top->isVisible()) {
+            ++roundScreens;
+            top->close();
+        }
+    EXPECT_EQ(roundScreens, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 }  // namespace
