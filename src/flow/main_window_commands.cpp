@@ -1,6 +1,5 @@
 #include "flow/main_window_commands.h"
 
-#include "club/career_prompts.h"
 #include "club/loans.h"
 #include "club/main_window_header.h"
 #include "club/sacking.h"
@@ -77,9 +76,8 @@ MainCommandAnswer Refused() {
 MainCommandAnswer Resign() {
     const int32_t club = GameState.CurrentClub;
     if (!RowAt(Teams, club)) return Refused();
-    // The career port asks (the resignation question); its automatic side asks the user port.
-    if (!CareerPort().ConfirmResignation()) return Refused();
-    DismissHumanCoach(club, true);
+    // Asked through the career port (the resignation question; headless, the user port's confirm).
+    if (!ResignFromClub(club)) return Refused();
     MainCommandAnswer answer = Carried();
     answer.HandOver = StartNextManagerTurnAfterResignation();
     return answer;
