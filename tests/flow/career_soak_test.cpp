@@ -159,6 +159,8 @@ TEST(CareerSoak, TenSeasonsOfOffersInvitationsAndCallUpsKeepEverythingTrue) {
     }
     InstallCareerPort(previous);
     EXPECT_EQ(GameState.Season, first + Seasons);
-    EXPECT_GT(port->offers + port->callUps, 0) << "the soak met the career's questions";
-    std::cout << "offers " << port->offers << ", invitations " << port->invitations << ", call-ups " << port->callUps << "\n";
+    EXPECT_GT(port->offers, 0) << "the soak met the career's questions";
+    RecordProperty("offers", port->offers);
+    RecordProperty("invitations", port->invitations);
+    RecordProperty("callUps", port->callUps);
 }
