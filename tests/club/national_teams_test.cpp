@@ -90,9 +90,15 @@ TEST(NameBeginsWith, FoldsTheCaseOfPlainAndAccentedLettersOnly) {
     EXPECT_TRUE(NameBeginsWith("\xC9lio", "\xE9li"));  // Élio, éli
     EXPECT_TRUE(NameBeginsWith("alves", "AL"));
     EXPECT_FALSE(NameBeginsWith("Elio", "\xE9"));  // accents stand
-    EXPECT_FALSE(NameBeginsWith("", ""));
     EXPECT_TRUE(NameBeginsWith("Ze", ""));
     EXPECT_FALSE(NameBeginsWith("Ze", "Zez"));
+}
+
+TEST(CallUpSearch, APlayerWithoutANameIsNeverListed) {
+    StartCallUpWorld();
+    Players[1].Name.assign("");
+    const std::vector<int32_t> found = SearchCallUpCandidates(National, Filter());
+    EXPECT_EQ(std::find(found.begin(), found.end(), 1), found.end());
 }
 
 TEST(CallUpSelection, QuotasAndTheOkThresholdsOfAddingAndRemoving) {
