@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "club/screens/register_career_prompts.h"
 #include "club/screens/register_market_prompts.h"
 #include "club/screens/register_screens.h"
 #include "editor/screens/register_screens.h"
@@ -29,4 +30,5 @@ void InstallScreenPorts() {
     InstallSavePort(std::make_shared<QtSavePrompts>());
     InstallMatchPort(std::make_shared<QtMatchPrompts>());
     InstallMarketPort(std::make_shared<QtMarketPrompts>());
+    InstallCareerPort(std::make_shared<QtCareerPrompts>());
 }

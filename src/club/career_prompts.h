@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // Job offers to a coach: up to four clubs, -1 for an empty slot.
 struct JobOfferPrompt {
@@ -21,6 +22,12 @@ struct DismissalNotice {
     int32_t OutgoingCoach = -1;
     int32_t SuccessorCoach = -1;
     int32_t ReasonText = 0;
+    // What the notice says, written while the outgoing coach still held the club.
+    std::u16string Title;          // text 423
+    std::u16string Heading;        // text 422
+    std::u16string CoachName;      // the outgoing coach
+    std::u16string ReasonLine;     // "<coach>, <club> 415 <reason>"
+    std::u16string SuccessorLine;  // "421 <successor>"
 };
 
 // The notice that a computer-managed club changes coach, shown before anybody moves; PoachedFromClub
@@ -31,6 +38,11 @@ struct CoachChangeNotice {
     int32_t ReplacementCoach = -1;
     int32_t PoachedFromClub = -1;
     int32_t ReasonText = 0;
+    // What the notice says: a free coach comes (text 544) or two clubs swap coaches (545).
+    std::u16string Heading;
+    std::u16string Coaches;          // "<outgoing>", or "<outgoing> <> <replacement>"
+    std::u16string ReasonLine;       // "<outgoing> 546 <club> <reason>."
+    std::u16string ReplacementLine;  // "547: <replacement>", and where the outgoing coach goes
 };
 
 // An invitation to lead a national team of a seeding pot in tournament kind 7, 8 or 9.
@@ -58,6 +70,9 @@ public:
     virtual void ShowDismissal(const DismissalNotice &) = 0;
     // The notice that a computer-managed club changes coach; display only.
     virtual void ShowCoachChange(const CoachChangeNotice &) = 0;
+    // The question whether the coach resigns from his club (text 653); true for yes. The automatic
+    // side asks the user port's confirm, as any other yes/no question of the game.
+    virtual bool ConfirmResignation();
 };
 
 class AutomaticCareerPrompts : public CareerPrompts {

@@ -1,7 +1,11 @@
 // Where the market and career ports live.
 #include "club/career_prompts.h"
 #include "club/market_prompts.h"
+#include "state/interaction.h"
+#include "state/language.h"
 #include "state/port_slot.h"
+
+bool CareerPrompts::ConfirmResignation() { return UserPort().Confirm(GetLanguageText(653)); }
 
 MarketPrompts &MarketPort() { return *PortSlot<MarketPrompts, AutomaticMarketPrompts>(); }
 

@@ -1,5 +1,6 @@
 #include "club/coach_names.h"
 
+#include "state/codepage.h"
 #include "state/random.h"
 
 // Our own names; "\xE9", "\xF1" and "\xE3" are é, ñ and ã in Windows-1252.
@@ -30,4 +31,13 @@ std::string MakeCoachName() {
     name += ' ';
     name += family;
     return name;
+}
+
+bool IsAcceptableCoachName(std::u16string_view name) {
+    bool blank = true;
+    for (char16_t c : name)
+        if (c != u' ') blank = false;
+    if (blank) return false;
+    // Only what an 8-bit record can hold comes back unchanged.
+    return Cp1252ToUtf16(Utf16ToCp1252(name)) == name;
 }

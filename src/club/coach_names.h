@@ -11,3 +11,7 @@ extern const std::array<std::string_view, 11> CoachSurnames;
 
 // A given name, one blank and a family name, each drawn with Random(11), the given name first.
 std::string MakeCoachName();
+
+// True for a coach name a player may type: not empty, not only blanks, every character in
+// Windows-1252. Longer names are cut to 25 characters when stored.
+bool IsAcceptableCoachName(std::u16string_view name);

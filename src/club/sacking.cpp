@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/career_notices.h"
 #include "club/career_prompts.h"
 #include "club/coach_hiring.h"
 #include "club/coach_search.h"
@@ -34,19 +35,27 @@ int DismissalReasonText(int club, bool resigned) {
     return CoachChangeReasonText(club);
 }
 
-int DismissHumanCoach(int club, bool resigned) {
-    if (!IsTeam(club)) return -1;
+DismissalNotice DismissHumanCoach(int club, bool resigned) {
     DismissalNotice notice;
+    if (!IsTeam(club)) return notice;
     notice.Club = club;
     notice.OutgoingCoach = Teams[static_cast<std::size_t>(club)].Coach;
     notice.ReasonText = DismissalReasonText(club, resigned);
     notice.SuccessorCoach = PickSuccessorCoach(club);
+    WriteDismissalTexts(notice);
     ReleaseCoach(club, notice.OutgoingCoach);
     // A successor from a club without a division leaves it without a coach.
     ReleaseFromHeldClub(notice.SuccessorCoach);
     HireCoach(club, notice.SuccessorCoach);
     CareerPort().ShowDismissal(notice);
-    return notice.SuccessorCoach;
+    return notice;
+}
+
+bool ResignFromClub(int club) {
+    if (!IsTeam(club) || !Teams[static_cast<std::size_t>(club)].Human) return false;
+    if (!CareerPort().ConfirmResignation()) return false;
+    DismissHumanCoach(club, true);
+    return true;
 }
 
 bool ChangeComputerCoach(int club) {
@@ -54,12 +63,16 @@ bool ChangeComputerCoach(int club) {
     const CoachReplacement found = FindReplacementCoach(club);
     if (found.ReplacementCoach < 0 || found.OutgoingCoach < 0) return false;
     const TTeam &team = Teams[static_cast<std::size_t>(club)];
-    if (GameState.ShowCoachChanges && CountryHasHumanClub(team.Country))
-        CareerPort().ShowCoachChange({.Club = club,
-                                      .OutgoingCoach = found.OutgoingCoach,
-                                      .ReplacementCoach = found.ReplacementCoach,
-                                      .PoachedFromClub = found.PoachedFromClub,
-                                      .ReasonText = CoachChangeReasonText(club)});
+    if (GameState.ShowCoachChanges && CountryHasHumanClub(team.Country)) {
+        CoachChangeNotice notice;
+        notice.Club = club;
+        notice.OutgoingCoach = found.OutgoingCoach;
+        notice.ReplacementCoach = found.ReplacementCoach;
+        notice.PoachedFromClub = found.PoachedFromClub;
+        notice.ReasonText = CoachChangeReasonText(club);
+        WriteCoachChangeTexts(notice);
+        CareerPort().ShowCoachChange(notice);
+    }
     ReleaseCoach(club, found.OutgoingCoach);
     if (found.PoachedFromClub < 0) {
         ReleaseFromHeldClub(found.ReplacementCoach);

@@ -18,7 +18,6 @@
 namespace {
 using C = MainCommand;
 constexpr int32_t OnLoanHere = 2, OfferedForLoan = 1;
-constexpr int32_t ResignQuestionText = 653;
 constexpr int32_t TransfersMode = 1, CoachHiringsMode = 2;
 constexpr int32_t ContinentalCup1Kind = 4;
 
@@ -77,8 +76,8 @@ MainCommandAnswer Refused() {
 MainCommandAnswer Resign() {
     const int32_t club = GameState.CurrentClub;
     if (!RowAt(Teams, club)) return Refused();
-    if (!UserPort().Confirm(GetLanguageText(ResignQuestionText))) return Refused();
-    DismissHumanCoach(club, true);
+    // Asked through the career port (the resignation question; headless, the user port's confirm).
+    if (!ResignFromClub(club)) return Refused();
     MainCommandAnswer answer = Carried();
     answer.HandOver = StartNextManagerTurnAfterResignation();
     return answer;

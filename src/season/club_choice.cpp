@@ -31,15 +31,6 @@ int CompareClubChoiceRows(const ClubChoiceRow &a, const ClubChoiceRow &b) {
 }
 }  // namespace
 
-bool IsAcceptableCoachName(std::u16string_view name) {
-    bool blank = true;
-    for (char16_t c : name)
-        if (c != u' ') blank = false;
-    if (blank) return false;
-    // Only what an 8-bit record can hold comes back unchanged.
-    return Cp1252ToUtf16(Utf16ToCp1252(name)) == name;
-}
-
 ClubChoiceOutcome ChooseHumanClub(int coachTurn, int club, std::u16string_view name) {
     if (coachTurn < 1 || coachTurn > GameState.HumanCount || coachTurn > MaxHumanCoaches || !IsCreatedClub(club) ||
         GameState.HumanTeams[coachTurn] != -1)

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "club/coach_names.h"
 #include "state/screen_request.h"
 
 // ---- The scan of the club files (the settings screen opens with it) -------------------------------
@@ -100,9 +101,6 @@ enum class ClubChoiceOutcome {
     BadChoice,     // a coach number outside 1..HumanCount or a team that is not a created club
 };
 
-// True for a name the club choice accepts: not empty, not only blanks, every character in
-// Windows-1252. Longer names are cut to 25 characters when stored.
-bool IsAcceptableCoachName(std::u16string_view name);
 // Coach `coachTurn` (1..HumanCount) takes the club: the club becomes human-managed, it is
 // HumanTeams[coachTurn] and the current club, its league has a human club, and the name is kept for
 // the world build.

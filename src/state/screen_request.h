@@ -72,17 +72,17 @@ enum class ScreenId : int32_t {
     RefereeCard,       // TForm80, the next match's referee (Kind: his number 1..42)
 
     // Careers and national teams.
-    JobOffers,             // TForm30, the clubs that offer the coach a job
-    DismissalNotice,       // TForm31, the coach lost his club
-    CoachChangeNotice,     // TForm57, a club changes coach
+    JobOffers,             // TForm30, the clubs that offer the coach a job (Coach; the clubs of JobOffers)
+    DismissalNotice,       // TForm31, the coach lost his club (Team; Coach the successor; Kind the reason)
+    CoachChangeNotice,     // TForm57, a club changes coach (Team; Coach the new one; OtherTeam his club)
     ResignQuestion,        // TForm65, the question whether the coach resigns
-    AddCoach,              // TForm50, a coach joins the game
-    RemoveCoach,           // TForm51, a coach leaves the game
-    NationalInvitation,    // TForm76, a national team invites the coach
+    AddCoach,              // TForm50, the human coaches: one joins, or one without a club leaves
+    RemoveCoach,           // TForm51, the name of the coach who joins (opened by TForm50)
+    NationalInvitation,    // TForm76, a national team invites the coach (Coach, Round the pot, Kind)
     CallUp,                // TForm77, a human national team's call-up (Team)
     FriendliesQuestion,    // TForm85, whether to arrange pre-season friendlies
-    Friendlies,            // TForm81, the friendly planner of a club (Team)
-    FriendlyConfirmation,  // TForm84, one friendly with its fee
+    Friendlies,            // TForm81, the friendly planner of a club (Team; Kind 1 pre-season)
+    FriendlyConfirmation,  // TForm84, one friendly with its fee (OtherTeam, Amount)
 
     // The season's tables.
     // Each reads the game as it stands; the request fields it reads are named.

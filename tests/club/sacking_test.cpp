@@ -55,7 +55,7 @@ TEST(DismissHumanCoach, TheSuccessorIsInstalledAndTheNoticeNamesBoth) {
     Teams[club].FansConfidence = 10;
     ScopedCareerPort port;
 
-    const int successor = DismissHumanCoach(club);
+    const int successor = DismissHumanCoach(club).SuccessorCoach;
 
     EXPECT_EQ(successor, nonLeagueCoach);
     EXPECT_EQ(Teams[club].Coach, successor);

@@ -79,7 +79,18 @@ std::map<ScreenId, ScreenRequest> ScreenCases() {
     cases[ScreenId::RowColours] = {.Screen = ScreenId::RowColours};
     cases[ScreenId::RefereeCard] = {.Screen = ScreenId::RefereeCard, .Kind = 1};
 
-    // Careers and national teams.
+    // Careers and national teams: the small world's two clubs (club 0 the human one), its coaches.
+    cases[ScreenId::JobOffers] = {.Screen = ScreenId::JobOffers, .Coach = 0};
+    cases[ScreenId::DismissalNotice] = {.Screen = ScreenId::DismissalNotice, .Team = HumanClub, .Kind = 418, .Coach = 1};
+    cases[ScreenId::CoachChangeNotice] = {.Screen = ScreenId::CoachChangeNotice, .Team = 1, .Coach = 0, .OtherTeam = 0};
+    for (ScreenId screen : {ScreenId::ResignQuestion, ScreenId::AddCoach, ScreenId::RemoveCoach,
+                            ScreenId::FriendliesQuestion})
+        cases[screen] = {.Screen = screen};
+    cases[ScreenId::NationalInvitation] = {.Screen = ScreenId::NationalInvitation, .Kind = 7, .Coach = 0, .Round = 1};
+    cases[ScreenId::CallUp] = {.Screen = ScreenId::CallUp, .Team = 1};
+    cases[ScreenId::Friendlies] = {.Screen = ScreenId::Friendlies, .Team = HumanClub};
+    cases[ScreenId::FriendlyConfirmation] = {.Screen = ScreenId::FriendlyConfirmation, .OtherTeam = 1, .Amount = 50'000'0000};
+    cases[ScreenId::NationalTeamWindow] = {.Screen = ScreenId::NationalTeamWindow, .Team = 1};
 
     // The season's tables, on the small world's leagues with nothing played; the viewer on no
     // report at all.
