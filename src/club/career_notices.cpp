@@ -5,16 +5,6 @@
 #include "state/table_rows.h"
 #include "state/tables.h"
 
-std::u16string CoachNameText(int coach) {
-    const TCoach *c = RowAt(Coaches, coach);
-    return c ? Cp1252ToUtf16(c->Name.view()) : std::u16string();
-}
-
-std::u16string TeamNameText(int team) {
-    const TTeam *t = RowAt(Teams, team);
-    return t ? Cp1252ToUtf16(t->Name.view()) : std::u16string();
-}
-
 void WriteDismissalTexts(DismissalNotice &notice) {
     const std::u16string coach = CoachNameText(notice.OutgoingCoach);
     notice.Title = GetLanguageText(423);

@@ -5,14 +5,7 @@
 #include <string>
 
 #include "club/main_window_texts.h"  // NumberText
-
-bool IsTeamIndex(int32_t team);
-bool IsPlayerIndex(int32_t player);  // player 0 holds no player
-bool IsCoachIndex(int32_t coach);
+#include "club/record_names.h"
 
 // The year a season is shown as.
 std::u16string YearText(int32_t season);
-// The team's name; empty for an index outside Teams.
-std::u16string TeamNameText(int32_t team);
-std::u16string PlayerNameText(int32_t player);
-std::u16string CoachNameText(int32_t coach);
