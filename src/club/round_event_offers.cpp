@@ -9,6 +9,7 @@
 #include "club/loans.h"
 #include "club/market_prompts.h"
 #include "club/player_moves.h"
+#include "club/national_teams.h"
 #include "club/round_events.h"
 #include "club/team_players.h"
 #include "state/competition_registry.h"
@@ -177,7 +178,9 @@ void InviteNationalTeam(int32_t club, int32_t kind) {
     if (!IsClub(club)) return;
     // No invitation while every seat of a national-team coach is taken.
     if (GameState.NationalHumanCount >= NationalTeamsPerCoachSeat) return;
-    CareerPort().AnswerInvitation({.Coach = GameState.CurrentCoach, .Pot = InvitationPotFor(club, kind), .Kind = kind});
+    const int32_t chosen =
+        CareerPort().AnswerInvitation({.Coach = GameState.CurrentCoach, .Pot = InvitationPotFor(club, kind), .Kind = kind});
+    if (chosen >= 0) AcceptInvitation(GameState.CurrentCoach, chosen);
 }
 
 CommandResult RunRoundEvents(int32_t club) {

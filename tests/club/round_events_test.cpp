@@ -389,6 +389,46 @@ TEST(RoundEvents, InvitationsOnlyInTheFirstHalfOfATournamentYearAndNotToACoachOn
     }
 }
 
+namespace {
+class InvitationTaker : public AutomaticCareerPrompts {
+public:
+    explicit InvitationTaker(int32_t team) : team_(team) {}
+    int32_t AnswerInvitation(const InvitationPrompt &) override {
+        ++asked;
+        return team_;
+    }
+    int asked = 0;
+
+private:
+    int32_t team_;
+};
+}  // namespace
+
+// A coach who takes the national team he chose in the invitation leads it from then on.
+TEST(RoundEvents, AnAcceptedInvitationGivesTheCoachTheNationalTeam) {
+    BuildMarketWorld(2, 10);
+    MakeHuman(Human);
+    const int32_t national = static_cast<int32_t>(Teams.size());
+    Teams.push_back(TTeam{});
+    GameState.WorldCupOn = GameState.EuropeanNationsCupOn = 1;
+    GameState.Season = 1;
+    GameState.LeagueRound = 6;
+    GameState.LeagueTurn = 1;
+    GameState.CurrentKind = 1;
+    GameState.CurrentCoach = Human;
+    GameState.NationalHumanCount = 0;
+    auto taker = std::make_shared<InvitationTaker>(national);
+    InstallCareerPort(taker);
+    RunRoundEvents(Human);
+    InstallCareerPort(nullptr);
+    EXPECT_EQ(taker->asked, 1);
+    EXPECT_EQ(GameState.NationalHumanCount, 1);
+    EXPECT_EQ(GameState.HumanNationalTeams[1], national);
+    EXPECT_EQ(Teams[static_cast<std::size_t>(national)].Coach, Human);
+    EXPECT_TRUE(Teams[static_cast<std::size_t>(national)].Human);
+    EXPECT_TRUE(Coaches[Human].NationalDuty);
+}
+
 TEST(StadiumWorks, OneFinishedRowOfTheClubPerTurn) {
     BuildClubWorld(2);
     const auto order = [](int team, double ready, int seats) {
