@@ -294,9 +294,10 @@ TEST_F(SeasonPlayThrough, TwoCoachesPlayAWholeSeasonThroughTheScreensWithASaveAn
             Click(window->btjogar);
             ++turns;
             // Either the next coach's turn in the same window, or the round screen after the last one.
-            if (open)
+            if (open) {
                 ASSERT_TRUE(!open->isVisible() || GameState.CurrentClub != club)
                     << "day " << GameState.CurrentDay << " kind " << GameState.CurrentKind << ": " << Seen();
+            }
         } else if (auto *round = qobject_cast<TForm46 *>(screen)) {
             QPointer<TForm46> playing = round;
             ASSERT_TRUE(clock.AdvanceUntil([&] { return !playing || !playing->isVisible(); }, 1'000'000'000))
