@@ -71,7 +71,9 @@ private:
         const HtmlRun &run = text_.runs[index];
         if (Current().items.empty()) Current().align = run.align;
         if (run.column >= 0) {
-            x_ = run.column;
+            // A column is a tab stop: it never moves back over what the line already holds (a
+            // crest drawn at one column and its name at the next, a long name before a column).
+            x_ = std::max(x_, run.column);
             Current().hasColumn = true;
         }
         if (run.kind == HtmlRun::Kind::Picture) PlacePicture(index);

@@ -127,6 +127,12 @@ TEST(HtmlLayout, ColumnsAlignmentAndPicturesPlaceTheRuns) {
     HtmlLayout columns = LayoutHtml(ParseHtml(u"a<IND x=\"100\">b"), TestFont(), nullptr, 0, false);
     ASSERT_EQ(columns.items.size(), 2u);
     EXPECT_EQ(columns.items[1].position.x(), 100);
+    // A column the line has already passed (a picture wider than the gap to the next column) does
+    // not move the pen back over it.
+    HtmlLayout passed =
+        LayoutHtml(ParseHtml(u"<IND x=\"38\"><img src=\"idx:1\"><IND x=\"45\">name"), TestFont(), &pictures, 0, false);
+    ASSERT_EQ(passed.items.size(), 2u);
+    EXPECT_EQ(passed.items[1].position.x(), 38 + 20);
 
     HtmlLayout right = LayoutHtml(ParseHtml(u"<p align=\"rigth\">end</p>"), TestFont(), nullptr, 300, false);
     ASSERT_EQ(right.items.size(), 1u);

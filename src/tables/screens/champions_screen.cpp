@@ -60,11 +60,14 @@ TForm29::TForm29(QWidget *parent) : GameForm(parent) {
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setGeometry(8, 84, FormWidth - 16, FormHeight - 92);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setStyleSheet("background: transparent;");
+    ScrollBox1->setStyleSheet("QScrollArea { background: transparent; }");
     p_camp = new HtmlLabel;
     p_camp->setObjectName("p_camp");
-    p_camp->setFont(GameFont(8));
+    p_camp->setFont(GameFont(7));
     p_camp->resize(PanelWidth, PanelHeight);
+    // The list sits on a light panel: its dark green lines would vanish on the tiled background.
+    p_camp->setAttribute(Qt::WA_StyledBackground, true);
+    p_camp->setStyleSheet("background: #F4F8F0;");
     ScrollBox1->setWidget(p_camp);
 
     const bool chooser = Leagues.size() >= 2;
