@@ -178,27 +178,43 @@ void SelectAiLineups() {
         case 9: SelectGroups(GameState.NationalGroups, 4); break;
         default: break;
     }
-    ClampPlayerValues();
-    SuspensionUpkeep();
+    DailyPlayerUpkeep();
 }
 
+namespace {
+void ClampValues(TPlayer &p) {
+    p.NewArrival = 0;
+    p.Strength = std::clamp(p.Strength, 1, 100);
+    p.Age = std::clamp(p.Age, 16, 70);
+}
+
+void CountDownSuspension(TPlayer &p, int32_t kind) {
+    if (p.SuspensionGames[kind] > 0) --p.SuspensionGames[kind];
+    if (p.YellowCards[kind] >= 3) p.YellowCards[kind] = 0;
+}
+}  // namespace
+
 void ClampPlayerValues() {
-    for (std::size_t i = 1; i < Players.size(); ++i) {
-        TPlayer &p = Players[i];
-        if (p.Team < 0) continue;
-        p.NewArrival = 0;
-        p.Strength = std::clamp(p.Strength, 1, 100);
-        p.Age = std::clamp(p.Age, 16, 70);
-    }
+    for (std::size_t i = 1; i < Players.size(); ++i)
+        if (Players[i].Team >= 0) ClampValues(Players[i]);
 }
 
 void SuspensionUpkeep() {
     const int32_t kind = GameState.CurrentKind;
     if (!PerKind<int32_t>::InRange(kind)) return;
+    for (std::size_t i = 1; i < Players.size(); ++i)
+        if (Players[i].Team >= 0) CountDownSuspension(Players[i], kind);
+}
+
+void DailyPlayerUpkeep() {
+    // One pass instead of the two above: the Players table is far larger than the cache, so every
+    // walk over it is a miss per row. Both touch only the player's own fields, so the result is the same.
+    const int32_t kind = GameState.CurrentKind;
+    const bool suspensions = PerKind<int32_t>::InRange(kind);
     for (std::size_t i = 1; i < Players.size(); ++i) {
         TPlayer &p = Players[i];
         if (p.Team < 0) continue;
-        if (p.SuspensionGames[kind] > 0) --p.SuspensionGames[kind];
-        if (p.YellowCards[kind] >= 3) p.YellowCards[kind] = 0;
+        ClampValues(p);
+        if (suspensions) CountDownSuspension(p, kind);
     }
 }

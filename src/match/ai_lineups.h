@@ -25,3 +25,5 @@ int CandidateOrder(const TAiCandidate &a, const TAiCandidate &b);
 void ClampPlayerValues();
 // Counts down the suspensions of today's kind and clears three cautions once served.
 void SuspensionUpkeep();
+// Both of the above in one walk over the players.
+void DailyPlayerUpkeep();

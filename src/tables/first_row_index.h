@@ -27,12 +27,15 @@ public:
     // The index of the first row with the key; -1 when none.
     int Find(const Key &key) {
         Sync();
-        int row = Lookup(key);
+        int row = Remembered(key);
+        if (row >= 0) return row;
+        row = Lookup(key);
         // A row that no longer carries its key means the table was rewritten in place.
         if (row == StaleRow) {
             Rebuild();
             row = Lookup(key);
         }
+        Remember(key, row);
         return row < 0 ? -1 : row;
     }
 
@@ -49,6 +52,7 @@ public:
 private:
     static constexpr int32_t EmptySlot = -1;
     static constexpr int StaleRow = -2;
+    static constexpr int32_t MaxRememberedKey = 1 << 20;  // far beyond any player or coach index
 
     struct Slot {
         uint32_t tag = 0;
@@ -122,7 +126,27 @@ private:
             IndexFrom(indexed_);  // rows appended by someone else: later rows never take a key over
     }
 
+    // The last row found for each first key part (a player, a coach). A match day looks up the same
+    // player's rows again and again, and the slot array is far larger than the cache: this small
+    // array answers most lookups with one read of the row itself, which the caller reads anyway.
+    // A remembered row still carrying its key is the row the slots would give, as rows are only
+    // appended; a rebuild forgets them all.
+    int Remembered(const Key &key) const {
+        const auto first = static_cast<std::size_t>(static_cast<uint32_t>(key[0]));
+        if (first >= remembered_.size()) return -1;
+        const int32_t row = remembered_[first];
+        return row >= 0 && static_cast<std::size_t>(row) < table_.size() && KeyAt(row) == key ? row : -1;
+    }
+
+    void Remember(const Key &key, int row) {
+        if (row < 0 || key[0] < 0 || key[0] > MaxRememberedKey) return;
+        const auto first = static_cast<std::size_t>(key[0]);
+        if (first >= remembered_.size()) remembered_.resize(first + 1, EmptySlot);
+        remembered_[first] = row;
+    }
+
     void Rebuild() {
+        remembered_.clear();
         Reserve(table_.size());
         indexed_ = 0;
         valid_ = true;
@@ -142,6 +166,7 @@ private:
     std::vector<Row> &table_;
     KeyOf keyOf_;
     std::vector<Slot> slots_;
+    std::vector<int32_t> remembered_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;
     std::size_t indexed_ = 0;

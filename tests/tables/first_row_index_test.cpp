@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tables/first_row_index.h"
@@ -35,4 +36,19 @@ TEST(FirstRowIndex, AnswersAsASearchFromTheFirstRowWhileTheTableGrows) {
         for (int32_t b = 0; b > -7; --b) ASSERT_EQ(index.Find({a, b}), Scan(table, a, b)) << a << " " << b;
     EXPECT_EQ(index.Find({3'001, 0}), -1);
     EXPECT_EQ(index.Find({-5, 5}), -1);
+}
+
+// Keys found once are found again cheaply; when rows are swapped in place behind the index's back,
+// the answers must still follow the table and not the rows found before.
+TEST(FirstRowIndex, RepeatedFindsFollowRowsRewrittenInPlace) {
+    std::vector<Row> table;
+    FirstRowIndex<Row, 2> index(table, KeyOf);
+    for (int32_t a = 0; a < 50; ++a)
+        for (int32_t b = 0; b < 4; ++b) index.Append({a, b, 0});
+    for (int round = 0; round < 3; ++round) {
+        for (int32_t a = 0; a < 50; ++a)
+            for (int32_t b = 0; b < 4; ++b) ASSERT_EQ(index.Find({a, b}), Scan(table, a, b)) << round << " " << a;
+        // Turn the table around in place: every key moves to another row, the size stays.
+        std::reverse(table.begin(), table.end());
+    }
 }
