@@ -17,11 +17,24 @@ public:
         return -1;
     }
 
+    // The side and role, then the role on any side, then anyone of the group. Nothing is taken
+    // until the pick, so one walk over the candidates finds the first of each of the three sub-passes:
+    // every square of every computer line-up asks, and three walks showed up in profiles.
     int32_t ThreePasses(int32_t group, int32_t side, int32_t role) {
-        int32_t player = TakeFirst(group, side, role);
-        if (player < 0) player = TakeFirst(group, AnySide, role);
-        if (player < 0) player = TakeFirst(group, AnySide, AnyRole);
-        return player;
+        TAiCandidate *exact = nullptr, *anySide = nullptr, *anyone = nullptr;
+        for (TAiCandidate &c : candidates_) {
+            if (c.Taken || c.Group != group) continue;
+            if (!anyone) anyone = &c;
+            if (role != AnyRole && c.Role != role) continue;
+            if (!anySide) anySide = &c;
+            if (side != AnySide && c.Side != side) continue;
+            exact = &c;
+            break;
+        }
+        TAiCandidate *pick = exact ? exact : (anySide ? anySide : anyone);
+        if (!pick) return -1;
+        pick->Taken = mark_;
+        return pick->Player;
     }
 
 private:
