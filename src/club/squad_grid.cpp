@@ -172,7 +172,7 @@ Colour ContractSalaryColour(int64_t daysLeft, bool forSale) {
 Colour SquadRowBackground(int32_t rowIndex, int32_t positionGroup) {
     if (GameState.ColourByPosition && positionGroup >= 0 && positionGroup <= 4)
         return GameState.PositionColours[positionGroup];
-    return rowIndex % 2 == 1 ? OddRowColour : WindowsWhite;
+    return rowIndex % 2 == 1 ? SquadGridOddRowColour : WindowsWhite;
 }
 
 void BuildGoalAndGameLists(int32_t club) {

@@ -31,7 +31,7 @@ constexpr Colour WindowsGreen = 0x008000;
 constexpr Colour WindowsNavy = 0x800000;
 constexpr Colour WindowsWhite = 0xFFFFFF;
 constexpr Colour ContractWarningColour = 0x00D2D2;
-constexpr Colour OddRowColour = 0xECFFFF;
+constexpr Colour SquadGridOddRowColour = 0xECFFFF;  // the odd rows when not coloured by position
 
 struct SquadGridRow {
     int32_t Player = -1;             // column id

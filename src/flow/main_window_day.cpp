@@ -52,11 +52,12 @@ MainWindowOpening OpenMainWindowDay() {
     return opening;
 }
 
-bool RunFirstTurnEvents() {
-    if (!TurnEventsPending) return false;
+bool RunFirstTurnEvents() { return RunFirstTurnEventsForWindow().Ran; }
+
+FirstTurnEvents RunFirstTurnEventsForWindow() {
+    if (!TurnEventsPending) return {};
     TurnEventsPending = false;
-    RunRoundEvents(GameState.CurrentClub);
-    return true;
+    return {.Ran = true, .Redraw = RunRoundEvents(GameState.CurrentClub)};
 }
 
 ScreenRequest PressPlay() {

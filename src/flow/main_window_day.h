@@ -5,6 +5,7 @@
 // match/main_window_panels.h give for GameState.CurrentClub.
 #include <cstdint>
 
+#include "club/command_result.h"
 #include "club/main_window_header.h"
 #include "state/screen_request.h"
 
@@ -36,6 +37,13 @@ MainWindowOpening OpenMainWindowDay();
 // The timer's step, 500 ms after the opening: when TurnEventsPending is set, clears it and runs the
 // first coach's between-round events; false when there was nothing to run.
 bool RunFirstTurnEvents();
+// The same step with what the window shows again afterwards: an accepted offer or loan request, or
+// a veteran who left, changed the cash label or the squad rows.
+struct FirstTurnEvents {
+    bool Ran = false;
+    CommandResult Redraw;
+};
+FirstTurnEvents RunFirstTurnEventsForWindow();
 // Play: with autosave setting 1 or 2 a save (asking for a name when there is none; the count
 // restarts when it was written); then the line-up screen for the current club in club mode.
 ScreenRequest PressPlay();

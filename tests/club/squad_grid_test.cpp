@@ -72,7 +72,7 @@ TEST(SquadGrid, RowsRunByPositionKeyThenStrengthThenEnergyWithTheirMarksColoursA
     }
     // Rows alternate white and the light tint, counted from 0.
     for (std::size_t i = 0; i < grid.size(); ++i)
-        EXPECT_EQ(grid[i].Background, i % 2 ? OddRowColour : WindowsWhite) << i;
+        EXPECT_EQ(grid[i].Background, i % 2 ? SquadGridOddRowColour : WindowsWhite) << i;
     EXPECT_EQ(SquadTotalText(7), u"<shad>7 T73</shad>");
 }
 

@@ -99,3 +99,14 @@ TEST(MainWindowCommands, EveryOtherCommandOpensItsScreenOnWhatItReads) {
     }
     EXPECT_TRUE(RunMainCommand(MainCommand::QuitGame).QuitProgram);
 }
+
+// The brackets are too wide for the two small screens: they fill the window there.
+TEST(MainWindowCommands, TheBracketsFillTheWindowOnSmallScreens) {
+    BuildClubWorld(3);
+    GameState.CurrentClub = 2;
+    for (const MainCommand command : {MainCommand::CupBracket, MainCommand::ContinentalBracket}) {
+        const ScreenRequest request = RunMainCommand(command).Open;
+        EXPECT_NE(request.Screen, ScreenId::None) << static_cast<int>(command);
+        EXPECT_TRUE(request.FullScreenOnSmallScreens) << static_cast<int>(command);
+    }
+}

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 #include "club/screens/main_window.h"
 #include "flow/main_window_commands.h"
@@ -111,7 +112,13 @@ void TForm13::ActOn(MainCommand command, const MainCommandAnswer &answer) {
     if (answer.Result.Text) ShowMessageForm(GetLanguageText(answer.Result.Text), this);
     if (answer.Open.Screen != ScreenId::None) {
         const int32_t selected = SelectedPlayer();
-        OpenScreen(answer.Open, this);
+        ScreenRequest open = answer.Open;
+        // The coach's own auction ends after the sell dialog has gone: it tells the window then.
+        if (command == MainCommand::SellPlayer)
+            open.RedrawOpener = [window = QPointer<TForm13>(this)](bool cash, bool squad) {
+                if (window) window->Redraw(cash, squad);
+            };
+        OpenScreen(open, this);
         if (closing_) return;
         if (command == MainCommand::SellPlayer) ActOn(MainCommand::None, AfterSellDialog());
         // The screen may have changed the squad, the cash, the mail or the colours: the window shows
@@ -134,6 +141,12 @@ void TForm13::ActOn(MainCommand command, const MainCommandAnswer &answer) {
     if (command == MainCommand::TakeOffTransferList || command == MainCommand::OfferForLoan ||
         command == MainCommand::TakeOffLoanList)
         PaintSquadRow(gridview1->SelectedRow());
+}
+
+void TForm13::Redraw(bool cash, bool squad) {
+    if (closing_) return;
+    if (squad) FillSquadGrid();
+    if (cash) ShowCash();
 }
 
 bool TForm13::FormKeyDown(QKeyEvent *event) {

@@ -71,11 +71,13 @@ void TForm13::ShowTurn() {
 }
 
 void TForm13::Timer1Timer() {
-    // The events may have changed the squad, the cash and the mail.
-    if (RunFirstTurnEvents()) {
-        RefreshHeader();
-        FillSquadGrid();
-    }
+    const FirstTurnEvents events = RunFirstTurnEventsForWindow();
+    if (!events.Ran) return;
+    // The mail and the morale picture may have changed whatever the events answer; the squad
+    // grid is filled again only when a player came or went, so the coach's selection stays.
+    RefreshHeader();
+    if (events.Redraw.RedrawCash) ShowCash();
+    if (events.Redraw.RedrawSquad) FillSquadGrid();
 }
 
 void TForm13::btjogarClick() {

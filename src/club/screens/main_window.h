@@ -173,6 +173,8 @@ private:
     // Runs a command as the window's menus, keys, zones and buttons give it.
     void Run(MainCommand command, int32_t clickedClub = -1, QPoint menuAt = {});
     void ActOn(MainCommand command, const MainCommandAnswer &answer);
+    // What a screen opened by the window asks it to show again once it is done.
+    void Redraw(bool cash, bool squad);
     void PopUp(MainMenu menu, QPoint at);
     // main_window.cpp
     void Timer1Timer();

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "club/screens/main_window.h"
+#include "club/squad_grid.h"
+#include "platform/colours.h"
 #include "platform/cylinder_gauge.h"
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
@@ -75,10 +77,10 @@ struct SquadColumn {
 constexpr SquadColumn SquadColumns[] = {
     {"id", GridColumnKind::Number, 0, 0},           {"status", GridColumnKind::Image, 0, 20},
     {"posicaojog", GridColumnKind::Text, 128, 50},  {"condicao", GridColumnKind::Image, 0, 18},
-    {"nome", GridColumnKind::Text, 129, 84},        {"funcaojog", GridColumnKind::Text, 130, 30},
-    {"forca", GridColumnKind::Number, 131, 28},     {"energia", GridColumnKind::Progress, 132, 46},
-    {"salario", GridColumnKind::Text, 133, 44},     {"passe", GridColumnKind::Text, 134, 42},
-    {"gols", GridColumnKind::Text, 135, 26},        {"habilidades", GridColumnKind::Text, 136, 40},
+    {"nome", GridColumnKind::Text, 129, 78},        {"funcaojog", GridColumnKind::Text, 130, 30},
+    {"forca", GridColumnKind::Number, 131, 24},     {"energia", GridColumnKind::Progress, 132, 36},
+    {"salario", GridColumnKind::Text, 133, 55},     {"passe", GridColumnKind::Text, 134, 60},
+    {"gols", GridColumnKind::Text, 135, 22},        {"habilidades", GridColumnKind::Text, 136, 36},
     {"idade", GridColumnKind::Text, 137, 22},       {"moral", GridColumnKind::Image, 138, 20},
     {"passet", GridColumnKind::Number, 0, 0},       {"salariot", GridColumnKind::Number, 0, 0},
     {"nxstatus", GridColumnKind::Number, 0, 0},
@@ -163,7 +165,7 @@ void TForm13::CreateSquadGrid() {
     gridview1->SetPictures("status", &MainWindowShirtNumbers());
     gridview1->SetPictures("condicao", &MainWindowMarks());
     gridview1->SetPictures("moral", &MainWindowMoraleFaces());
-    gridview1->SetRowColours(Qt::white, QColor(0xFF, 0xFF, 0xEC));
+    gridview1->SetRowColours(ToQColor(WindowsWhite), ToQColor(SquadGridOddRowColour));
 }
 
 void TForm13::CreatePlayerPanel() {

@@ -2,6 +2,7 @@
 // its texts, hints, pictures and colours; the header clicks that the window sorts itself.
 #include "club/screens/main_window.h"
 #include "club/squad_grid.h"
+#include "platform/colours.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "state/tables.h"
@@ -9,12 +10,8 @@
 namespace {
 QString Text(const std::u16string &text) { return QString::fromStdU16String(text); }
 
-// A stored colour ($00BBGGRR); the grid's own for NoColour. (platform/colours.h cannot be included
-// beside the core's squad grid header, whose row colour constant takes one of its names.)
-QColor ColourOf(Colour colour) {
-    if (colour == NoColour) return {};
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+// NoColour leaves the grid's own colour (an invalid QColor).
+QColor ColourOf(Colour colour) { return colour == NoColour ? QColor() : ToQColor(colour); }
 
 void FillRow(NxGrid &grid, int r, const SquadGridRow &row) {
     grid.SetNumber("id", r, row.Player);
@@ -26,7 +23,8 @@ void FillRow(NxGrid &grid, int r, const SquadGridRow &row) {
     grid.SetCell("funcaojog", r, Text(row.Side));
     grid.SetNumber("forca", r, row.Strength);
     grid.SetNumber("energia", r, row.Energy);
-    grid.SetCell("salario", r, Text(row.Salary));
+    // The number pattern pads short salaries with blanks in front: the narrow column shows digits only.
+    grid.SetCell("salario", r, Text(row.Salary).trimmed());
     grid.SetHint("salario", r, Text(row.SalaryHint));
     grid.SetNumber("salariot", r, static_cast<double>(row.SalaryUnits));
     grid.SetCell("passe", r, Text(row.Price));

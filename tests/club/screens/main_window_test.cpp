@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -13,7 +17,12 @@
 #include <QTest>
 #include <memory>
 
+#include "club/main_window_header.h"
+#include "club/market_prompts.h"
+#include "club/screens/auction_screen.h"
 #include "club/screens/main_window.h"
+#include "club/screens/sell_player_dialog.h"
+#include "support/scripted_random.h"
 #include "main_window_world.h"
 #include "match/screens/round_screen.h"
 #include "platform/form_style.h"
@@ -38,6 +47,18 @@
 using namespace main_window_world;
 
 namespace {
+QString Html(const std::u16string &text) { return QString::fromStdU16String(text); }
+
+// A coach who sells to every computer club that makes an offer.
+class SellingCoach : public AutomaticMarketPrompts {
+public:
+    bool AcceptBuyOffer(const BuyOfferPrompt &prompt) override {
+        offered.push_back(prompt.Player);
+        return true;
+    }
+    std::vector<int32_t> offered;
+};
+
 QString ClubName(int32_t club) { return QString::fromStdU16String(Cp1252ToUtf16(Teams[static_cast<std::size_t>(club)].Name.view())); }
 
 // Stands in for a screen still to come: remembers every request it was opened with.
@@ -410,5 +431,101 @@ TEST_F(MainWindowTest, TheWebLinkOpensOnlyAnAddressThatMayBeOpened) {
         DeleteClosedScreens();
     }
     InstallUrlOpener(previous);
+}
+// The coach's own auction ends after his sell dialog has gone: the window shows the squad without
+// the player and the cash of the sale then, not only when the dialog closes.
+TEST_F(MainWindowTest, AnOwnAuctionFromTheSellButtonRedrawsTheWindowAtItsEnd) {
+    const int32_t seller = GameState.HumanTeams[1], bidder = GameState.HumanTeams[2];
+    Teams[static_cast<std::size_t>(bidder)].Cash = UnitsToCurrency(500'000'000);
+    QPointer<TForm13> window = OpenWindow();
+    ASSERT_TRUE(window);
+    clock.Advance(500);
+    ClickCell(window->gridview1, "nome", 2);
+    const int32_t player = window->SelectedPlayer();
+    ASSERT_GT(player, 0);
+    DialogScript script;
+    script.Then([](QDialog &dialog) {
+        auto *form = qobject_cast<TForm44 *>(&dialog);
+        if (!form) return int(QDialog::Rejected);
+        form->show();
+        EXPECT_TRUE(form->ck1->isChecked()) << "the own auction is the dialog's first option";
+        QTest::mouseClick(form->bt1, Qt::LeftButton);
+        return form->result();
+    });
+    QTest::mouseClick(window->btvender, Qt::LeftButton);
+    ASSERT_EQ(script.seen, QStringList{"TForm44"});
+    const std::vector<TForm23 *> auctions = VisibleForms<TForm23>();
+    ASSERT_EQ(auctions.size(), 1u);
+    TForm23 *auction = auctions.front();
+    ASSERT_EQ(auction->Series().Bidder(), bidder) << "the seller passes; the other coach bids";
+    const int rowsBefore = window->gridview1->RowCount();
+    const QString cashBefore = window->labmoney->Html();
+    ASSERT_NE(RowOfPlayer(window->gridview1, player), -1);
+
+    const int64_t bidThousands = (auction->Series().AskingPrice() + 999) / 1000 + 1;
+    QTest::keyClicks(auction->Edit1, QString::number(bidThousands));
+    QTest::mouseClick(auction->chbutton1, Qt::LeftButton);
+    ASSERT_EQ(Players[static_cast<std::size_t>(player)].Team, bidder) << "sold to the other coach";
+    EXPECT_NE(RowOfPlayer(window->gridview1, player), -1) << "the result page comes first";
+    clock.Advance(2500);
+    DeleteClosedScreens();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(RowOfPlayer(window->gridview1, player), -1) << "the sold player's row is gone";
+    EXPECT_EQ(window->gridview1->RowCount(), rowsBefore - 1);
+    EXPECT_NE(window->labmoney->Html(), cashBefore);
+    EXPECT_EQ(window->labmoney->Html(), Html(CashText(seller)));
+}
+
+// A computer club's offer accepted in the first coach's events, 500 ms after the window opened:
+// the cash label and the squad show the sale.
+TEST_F(MainWindowTest, AnOfferAcceptedInTheFirstTurnsEventsRedrawsCashAndSquad) {
+    const auto coach = std::make_shared<SellingCoach>();
+    const std::shared_ptr<MarketPrompts> previous = InstallMarketPort(coach);
+    QPointer<TForm13> window = OpenWindow();
+    ASSERT_TRUE(window);
+    const int32_t club = GameState.CurrentClub;
+    const QString cashBefore = window->labmoney->Html();
+    const int rowsBefore = window->gridview1->RowCount();
+    {
+        // An offer this turn (the second draw), from a club of the same division.
+        ScriptedRandom draws({0, 1, 99});
+        clock.Advance(500);
+    }
+    InstallMarketPort(previous);
+    ASSERT_EQ(coach->offered.size(), 1u) << "one offer";
+    const int32_t sold = coach->offered.front();
+    ASSERT_NE(Players[static_cast<std::size_t>(sold)].Team, club);
+    EXPECT_NE(window->labmoney->Html(), cashBefore);
+    EXPECT_EQ(window->labmoney->Html(), Html(CashText(club)));
+    EXPECT_EQ(window->gridview1->RowCount(), rowsBefore - 1);
+    EXPECT_EQ(RowOfPlayer(window->gridview1, sold), -1);
+}
+// On the 800 x 600 screen the grid keeps its design size: the widest salary and the widest value
+// of a player still show whole, and every column fits the grid without a horizontal scroll.
+TEST_F(MainWindowTest, TheSquadGridShowsWholeSalariesAndValuesAt800x600) {
+    OverridePrimaryScreenSize({800, 600});
+    const int32_t club = GameState.HumanTeams[1];
+    int32_t rich = -1, listed = -1;
+    for (std::size_t p = 1; p < Players.size() && listed < 0; ++p)
+        if (Players[p].Team == club) (rich < 0 ? rich : listed) = static_cast<int32_t>(p);
+    ASSERT_GT(listed, 0);
+    Players[static_cast<std::size_t>(rich)].Salary = UnitsToCurrency(999'999);
+    Players[static_cast<std::size_t>(rich)].MarketValue = UnitsToCurrency(99'999'999);
+    Players[static_cast<std::size_t>(listed)].ForSale = 1;
+    Players[static_cast<std::size_t>(listed)].AskingPrice = UnitsToCurrency(88'888'888);
+    TForm13 *window = OpenWindow();
+    ASSERT_TRUE(window);
+    NxGrid *grid = window->gridview1;
+    const QFontMetrics metrics(grid->font());
+    constexpr int CellMargins = 6;
+    for (const char *column : {"salario", "passe", "forca", "gols", "idade"}) {
+        const int width = grid->columnWidth(grid->ColumnIndex(column));
+        for (int r = 0; r < grid->RowCount(); ++r) {
+            const QString text = grid->CellText(column, r);
+            EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, width - CellMargins), text) << column;
+        }
+    }
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << "the columns fit the grid";
+    EXPECT_TRUE(window->grab().save(QString("%1/TForm13_squad_800x600.png").arg(ScreenshotFolder())));
 }
 }  // namespace
