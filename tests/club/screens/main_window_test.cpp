@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, AClickedSquadRowFillsThePlayerPanelAndItsButtons) {
     EXPECT_FALSE(window->Button4->isVisible());
 }
 
-// Decision 44: buying the player on loan at the club is enabled only when the cash covers what the
+// Buying the player on loan at the club is enabled only when the cash covers what the
 // purchase charges, his market value.
 TEST_F(MainWindowTest, TheSquadMenuOffersTheBuyOfALoanedPlayerOnlyWhenTheCashCoversIt) {
     const int32_t club = GameState.HumanTeams[1];
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, AResignationHandsTheTurnOnAtOnce) {
     EXPECT_EQ(script.seen.size(), 3);
 }
 
-// Decision 13: the link at the foot opens the address of the settings only when it may be opened.
+// The link at the foot opens the address of the settings only when it may be opened.
 TEST_F(MainWindowTest, TheWebLinkOpensOnlyAnAddressThatMayBeOpened) {
     QStringList opened;
     const UrlOpener previous = InstallUrlOpener([&](const QUrl &url) {
