@@ -94,7 +94,7 @@ void TForm78::BuildGroupBlock() {
         connect(letter, &HtmlLabel::clicked, this, [this, g] { ShowGroup(g); });
         gr[static_cast<std::size_t>(g - 1)] = letter;
     }
-    table = new StandingsTable(this, "e4", 15, 102, 4, 136);
+    table = std::make_unique<StandingsTable>(this, "e4", 15, 102, 4, 136);
     labdivisaoe4 = table->Caption();
     for (int m = 0; m < 6; ++m) {
         MatchRow row = AddMatchRow(QString::number(m + 1), 200 + 24 * m, 10, false);

@@ -3,6 +3,7 @@
 // matches, and the knock-out tree as far as the tournament has got. A click on a played match's
 // score opens the match viewer over this screen.
 #include <array>
+#include <memory>
 
 #include "platform/game_form.h"
 #include "platform/table_screen.h"
@@ -28,7 +29,7 @@ public:
     };
     std::array<HtmlLabel *, 8> gr{};         // the group letters A..H
     QLabel *labdivisaoe4 = nullptr;          // the group's heading
-    StandingsTable *table = nullptr;
+    std::unique_ptr<StandingsTable> table;
     std::array<MatchRow, 6> groupMatches{};  // est, e, j t1, p, j t2
     std::array<MatchRow, 16> knockout{};     // esto, eo, lo, po, num
     QLabel *Image1 = nullptr;

@@ -113,7 +113,7 @@ void TForm36::BuildLeaguePanel() {
     for (int d = 0; d < 4; ++d) {
         const QPoint at = twenty ? (d == 0 ? origins[0] : origins[1]) : origins[d];
         divisions[static_cast<std::size_t>(d)] =
-            new StandingsTable(panel1, QString::number(d + 1), at.x(), at.y() + 19, DivisionPlaces(), 123);
+            std::make_unique<StandingsTable>(panel1, QString::number(d + 1), at.x(), at.y() + 19, DivisionPlaces(), 123);
         divisions[static_cast<std::size_t>(d)]->SetCaption(LanguageString(35 + d));
     }
     if (twenty) {
@@ -158,9 +158,9 @@ void TForm36::BuildGroupPanel() {
     labtitulo4 = AddLabel(panel4, "labtitulo4", {0, 5, 741, 18}, LanguageString(222), {Qt::yellow, 10, true, Qt::AlignCenter});
     const int tops[4] = {62, 165, 268, 372};
     for (int g = 0; g < 8; ++g) {
-        auto *table = new StandingsTable(panel4, QString("e4_%1").arg(g + 1), g < 4 ? 10 : 385, tops[g % 4], 4, 136);
+        auto table = std::make_unique<StandingsTable>(panel4, QString("e4_%1").arg(g + 1), g < 4 ? 10 : 385, tops[g % 4], 4, 136);
         table->SetCaption(LanguageString(477) + " " + QString::number(g + 1));
-        groups[static_cast<std::size_t>(g)] = table;
+        groups[static_cast<std::size_t>(g)] = std::move(table);
     }
 }
 
@@ -168,7 +168,7 @@ void TForm36::FillContinentalGroups() {
     const int kind = tab_;
     const int titles[2][2] = {{222, 220}, {223, 221}};  // by cup, then zone
     QString title = LanguageString(titles[kind == 6 ? 1 : 0][zone_]);
-    for (StandingsTable *table : groups)
+    for (const auto &table : groups)
         for (int r = 1; r <= 4; ++r) table->ClearRow(r);
     if (GameState.Season == 1) {
         labtitulo4->setText(title + " (" + LanguageString(478) + ")");

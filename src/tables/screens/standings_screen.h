@@ -3,6 +3,7 @@
 // chooser, and the group tables of the continental cups of either zone, each row in its zone colour.
 // Today's kind decides the tab shown first; nothing in the game changes.
 #include <array>
+#include <memory>
 
 #include "platform/game_form.h"
 #include "platform/table_screen.h"
@@ -24,8 +25,8 @@ public:
     HtmlComboBox *comboboxd1 = nullptr;
     GradientButton *labeltt = nullptr, *labeltt2 = nullptr, *labeltt3 = nullptr;
     GradientButton *Button1 = nullptr;
-    std::array<StandingsTable *, 4> divisions{};  // divisions 1..4 as 0..3
-    std::array<StandingsTable *, 8> groups{};     // groups 1..8 as 0..7
+    std::array<std::unique_ptr<StandingsTable>, 4> divisions{};  // divisions 1..4 as 0..3
+    std::array<std::unique_ptr<StandingsTable>, 8> groups{};     // groups 1..8 as 0..7
 
     int League() const { return league_; }
     int Tab() const { return tab_; }

@@ -295,7 +295,7 @@ TEST_F(SeasonTablesScreenTest, TheContinentalCupsOfALaterSeason) {
     standings.show();
     EXPECT_EQ(standings.Tab(), 4);
     EXPECT_EQ(standings.Zone(), 0);
-    for (StandingsTable *group : standings.groups)
+    for (const auto &group : standings.groups)
         for (int r = 1; r <= 4; ++r) EXPECT_FALSE(group->Name(r)->text().isEmpty());
     EXPECT_TRUE(standings.grab().save(ScreenshotFolder() + "/TForm36_continental_groups.png"));
 
