@@ -12,12 +12,12 @@
 #include "platform/record_display.h"
 #include "platform/picture_list.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/language.h"
 #include "state/tables.h"
 
 namespace {
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 QStringList ItemsOf(const std::u16string *names, int count, const QString &any) {
     QStringList items;

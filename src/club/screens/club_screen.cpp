@@ -18,6 +18,7 @@
 #include "platform/screen_registry.h"
 #include "platform/shared_pictures.h"
 #include "platform/short_date.h"
+#include "platform/wide_text.h"
 #include "state/language.h"
 #include "state/money.h"
 #include "state/table_rows.h"
@@ -35,7 +36,6 @@ constexpr int TextForSale = 311, TextOfferedForLoan = 312;
 constexpr int TransferLogOfClub = 3;
 constexpr int32_t SquadAboveDeals = 27;
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 QString T(int n) { return LanguageString(n); }
 
 // The status marks and the for-sale and loan marks of the squad grid, drawn once.

@@ -13,10 +13,10 @@
 #include "platform/screen_registry.h"
 #include "platform/picture_list.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 
 namespace {
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm30::TForm30(const JobOfferPrompt &prompt, QWidget *parent) : GameForm(parent), prompt_(prompt) {

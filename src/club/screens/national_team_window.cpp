@@ -17,10 +17,10 @@
 #include "platform/screen_registry.h"
 #include "platform/picture_list.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/tables.h"
 
 namespace {
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 QString ColourSheet(Colour colour) {
     const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);

@@ -15,6 +15,7 @@
 #include "platform/picture_list.h"
 #include "platform/screen_registry.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/language.h"
 #include "state/table_rows.h"
@@ -26,7 +27,6 @@ constexpr int TextTitle = 123, TextName = 129, TextStrength = 49, TextGroup = 39
 constexpr int TextAge = 50, TextValue = 51, TextTrait = 54, TextListed = 396, TextCountry = 397;
 constexpr int TextStars = 398, TextOfferedForLoan = 399, TextSearch = 393, TextFound = 401;
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 QString T(int n) { return LanguageString(n); }
 
 // The choice of a list whose last item means "any": -1 for it or for nothing chosen.

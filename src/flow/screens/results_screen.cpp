@@ -11,6 +11,7 @@
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/tables.h"
 
 namespace {
@@ -20,7 +21,6 @@ const QColor OddRows(0xFF, 0xFF, 0xEC), HeaderRows(0xFF, 0xD7, 0xAE);
 constexpr int MiniCrestSize = 18;
 constexpr int FormPictures = 2;  // no crest, header row
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 QLabel *Value(QWidget *parent, const char *name, const QRect &at, bool bold = false,
               Qt::Alignment align = Qt::AlignCenter) {

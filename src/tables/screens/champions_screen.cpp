@@ -9,6 +9,7 @@
 #include "platform/html_combo_box.h"
 #include "platform/html_label.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 #include "state/tables.h"
 #include "tables/history_text.h"
@@ -18,7 +19,6 @@ constexpr int FormWidth = 787, FormHeight = 530;
 constexpr int DefaultCountry = 29;
 constexpr int LineHeight = 20, PanelHeight = 400, PanelWidth = 800;
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 bool IsNationalTournament(int kind) { return kind >= 7 && kind <= 9; }
 

@@ -9,6 +9,7 @@
 #include "platform/html_combo_box.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 #include "state/tables.h"
 #include "tables/club_rankings.h"
@@ -21,7 +22,6 @@ constexpr int WorldFlag = 203;
 const QColor ShownView(0x00, 0x62, 0x00);  // $6200
 const char *const KindColumns[] = {"nxnacional", "nxcopa", "nxlibertadores", "nxsulamericana", "nxmundial"};
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm71::TForm71(QWidget *parent) : GameForm(parent) {

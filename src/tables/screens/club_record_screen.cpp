@@ -9,6 +9,7 @@
 #include "platform/nx_grid.h"
 #include "platform/table_grid.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/crest_paths.h"
 #include "state/tables.h"
@@ -19,7 +20,6 @@ constexpr int FormWidth = 640, FormHeight = 480;
 const QColor SeasonRowBackground(0xFF, 0xFF, 0xC1);  // $C1FFFF as the game stores it
 const QColor SeasonRowText(0x00, 0x00, 0x80);
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm55::TForm55(int club, QWidget *parent) : GameForm(parent) {

@@ -14,6 +14,7 @@
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/tables.h"
 #include "tables/career_tables.h"
 #include "tables/history_text.h"
@@ -24,7 +25,6 @@ constexpr int DefaultCountry = 29;
 constexpr int WorldFlag = 203;
 const QColor HumanCoach(0x00, 0x40, 0x00);  // $4000
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 // The league the list opens on: the viewed coach's country, else the current club's, else 29.
 int32_t StartCountry(int32_t viewedCoach) {

@@ -7,6 +7,7 @@
 #include "platform/nx_grid.h"
 #include "platform/shared_pictures.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 #include "tables/coach_rankings.h"
 #include "tables/history_text.h"
@@ -16,7 +17,6 @@ constexpr int FormWidth = 319, FormHeight = 515;
 constexpr int NoFlag = -2;
 const QColor CompetitionRow(0xFF, 0xD7, 0xAE);  // $AED7FF
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm19::TForm19(int32_t coach, QWidget *parent) : GameForm(parent) {

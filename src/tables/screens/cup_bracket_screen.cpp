@@ -9,6 +9,7 @@
 #include "platform/form_style.h"
 #include "platform/html_combo_box.h"
 #include "platform/record_display.h"
+#include "platform/wide_text.h"
 #include "season/fixtures.h"
 #include "state/crest_paths.h"
 #include "state/tables.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int DefaultCountry = 29;
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 QColor Back(int32_t team) { return ToQColor(Teams[static_cast<std::size_t>(team)].BackColour); }
 QColor Fore(int32_t team) { return ToQColor(Teams[static_cast<std::size_t>(team)].TextColour); }

@@ -12,6 +12,7 @@
 #include "platform/short_date.h"
 #include "platform/table_grid.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/crest_paths.h"
 #include "state/tables.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int FormWidth = 700, FormHeight = 500;
 const QColor HomeText(0x00, 0x00, 0x80);   // $800000 as the game stores it
 const QColor AwayText(0xB9, 0x00, 0x00);   // $0000B9
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm18::TForm18(int club, QWidget *parent) : GameForm(parent), club_(club) {

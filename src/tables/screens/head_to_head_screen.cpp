@@ -9,13 +9,13 @@
 #include "platform/nx_grid.h"
 #include "platform/table_grid.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/tables.h"
 #include "tables/head_to_head_view.h"
 
 namespace {
 constexpr int FormWidth = 620, FormHeight = 470;
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 QString TeamName(int team) { return Q(Cp1252ToUtf16(Teams[static_cast<std::size_t>(team)].Name.view())); }
 }  // namespace
 

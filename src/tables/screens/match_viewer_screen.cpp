@@ -14,12 +14,12 @@
 #include "platform/shared_pictures.h"
 #include "platform/table_screen.h"
 #include "platform/text_width.h"
+#include "platform/wide_text.h"
 
 namespace {
 constexpr int FormWidth = 823, FormHeight = 602, Right = 475;
 const char *const Gold = "#C1C100";
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 QString Shadowed(const QString &text) { return "<shad>" + text + "</shad>"; }
 QString Gilded(const QString &text) {
     return "<SHAD><FONT color=\"" + QString(Gold) + "\">" + text.toHtmlEscaped() + "</font></shad>";

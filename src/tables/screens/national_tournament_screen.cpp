@@ -10,6 +10,7 @@
 #include "platform/picture_list.h"
 #include "platform/screen_registry.h"
 #include "platform/shared_pictures.h"
+#include "platform/wide_text.h"
 #include "state/tables.h"
 #include "tables/zone_colours.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int FormWidth = 815, FormHeight = 478, KnockoutLeft = 402, RowHeight = 21;
 const QColor DarkPanel(0x10, 0x40, 0x18);
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 QLabel *Text(QWidget *parent, const QString &name, const QRect &at, Qt::Alignment alignment, int points = 8,
              const QColor &colour = Qt::white) {

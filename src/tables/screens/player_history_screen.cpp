@@ -11,6 +11,7 @@
 #include "platform/short_date.h"
 #include "platform/table_grid.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/language.h"
 #include "state/tables.h"
 #include "tables/career_tables.h"
@@ -19,7 +20,6 @@
 
 namespace {
 constexpr int FormWidth = 560, FormHeight = 560;
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm16::TForm16(int player, QWidget *parent) : GameForm(parent), player_(player) {

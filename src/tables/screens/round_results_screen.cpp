@@ -11,6 +11,7 @@
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 #include "state/tables.h"
 #include "tables/history_writers.h"
@@ -22,7 +23,6 @@ constexpr int FormWidth = 543, FormHeight = 552;
 constexpr int DefaultCountry = 29;
 const QColor ChosenTab(0x00, 0x62, 0x00);
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 #include "state/language.h"
 #include "state/tables.h"
@@ -27,7 +28,6 @@ struct TabButton {
 };
 constexpr TabButton Tabs[] = {{1, 341}, {4, 222}, {6, 223}, {7, 220}, {8, 221}};
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 
 QWidget *Panel(QWidget *parent, const char *name) {
     auto *panel = new QWidget(parent);

@@ -12,6 +12,7 @@
 #include "platform/screen_registry.h"
 #include "platform/table_grid.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/tables.h"
 #include "tables/scorers_view.h"
@@ -21,7 +22,6 @@ constexpr int FormWidth = 560, FormHeight = 520;
 constexpr int CareerCode = 27;
 // The country whose league is shown first when no club is current.
 constexpr int DefaultCountry = 29;
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 QString PlayerName(int p) { return Q(Cp1252ToUtf16(Players[static_cast<std::size_t>(p)].Name.view())); }
 }  // namespace
 

@@ -10,13 +10,13 @@
 #include "platform/short_date.h"
 #include "platform/table_grid.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/codepage.h"
 #include "state/tables.h"
 #include "tables/transfer_log_view.h"
 
 namespace {
 constexpr int FormWidth = 640, FormHeight = 500;
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm58::TForm58(int mode, int club, QWidget *parent) : GameForm(parent), mode_(mode), club_(club) {

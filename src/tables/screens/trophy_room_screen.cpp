@@ -5,6 +5,7 @@
 #include "platform/form_style.h"
 #include "platform/picture_list.h"
 #include "platform/table_screen.h"
+#include "platform/wide_text.h"
 #include "state/crest_paths.h"
 #include "tables/champions_history.h"
 #include "tables/history_text.h"
@@ -20,7 +21,6 @@ const char *PictureName(Trophy trophy) {
     return names[static_cast<int>(trophy)];
 }
 
-QString Q(const std::u16string &text) { return QString::fromStdU16String(text); }
 }  // namespace
 
 TForm74::TForm74(int32_t club, QWidget *parent) : GameForm(parent) {
