@@ -105,21 +105,27 @@ const GridCell *NxGrid::CellAt(const QString &column, int row) const {
 void NxGrid::Changed(const QString &column, int row) { model_.CellChanged(ColumnIndex(column), row); }
 
 void NxGrid::SetCell(const QString &column, int row, const QString &text) {
-    GridCell *cell = CellAt(column, row);
+    SetCell(ColumnIndex(column), row, text);
+}
+
+void NxGrid::SetCell(int column, int row, const QString &text) {
+    GridCell *cell = model_.Cell(column, row);
     if (!cell) return;
     cell->text = text;
-    cell->number = CellValueOfText(text, model_.Column(ColumnIndex(column)).kind);
-    Changed(column, row);
+    cell->number = CellValueOfText(text, model_.Column(column).kind);
+    model_.CellChanged(column, row);
 }
 
 void NxGrid::SetNumber(const QString &column, int row, double value) {
-    GridCell *cell = CellAt(column, row);
+    SetNumber(ColumnIndex(column), row, value);
+}
+
+void NxGrid::SetNumber(int column, int row, double value) {
+    GridCell *cell = model_.Cell(column, row);
     if (!cell) return;
     cell->number = value;
-    cell->text = value == std::floor(value) && std::abs(value) < 1e15
-                     ? QString::number(static_cast<qint64>(value))
-                     : QString::number(value, 'g', 12);
-    Changed(column, row);
+    cell->text = QString();  // shown as the number's digits
+    model_.CellChanged(column, row);
 }
 
 void NxGrid::SetDate(const QString &column, int row, DateValue date) {
@@ -132,7 +138,7 @@ void NxGrid::SetDate(const QString &column, int row, DateValue date) {
 
 QString NxGrid::CellText(const QString &column, int row) const {
     const GridCell *cell = CellAt(column, row);
-    return cell ? cell->text : QString();
+    return cell ? cell->Text() : QString();
 }
 
 double NxGrid::CellNumber(const QString &column, int row) const {
@@ -149,49 +155,51 @@ int NxGrid::CellInt(const QString &column, int row) const {
 }
 
 void NxGrid::SetHint(const QString &column, int row, const QString &hint) {
-    if (GridCell *cell = CellAt(column, row)) cell->hint = hint;
+    if (GridCell *cell = CellAt(column, row)) cell->OwnStyle().hint = hint;
 }
 
 QString NxGrid::Hint(const QString &column, int row) const {
     const GridCell *cell = CellAt(column, row);
-    return cell ? cell->hint : QString();
+    return cell ? cell->Style().hint : QString();
 }
 
 void NxGrid::SetCellBackground(const QString &column, int row, const QColor &colour) {
     GridCell *cell = CellAt(column, row);
     if (!cell) return;
-    cell->background = colour;
+    if (!colour.isValid() && !cell->style) return;
+    cell->OwnStyle().background = colour;
     Changed(column, row);
 }
 
 void NxGrid::SetCellTextColour(const QString &column, int row, const QColor &colour, bool whenSelected) {
     GridCell *cell = CellAt(column, row);
     if (!cell) return;
-    cell->textColour = colour;
-    cell->textColourWhenSelected = whenSelected;
+    GridCellStyle &style = cell->OwnStyle();
+    style.textColour = colour;
+    style.textColourWhenSelected = whenSelected;
     Changed(column, row);
 }
 
 void NxGrid::SetCellBold(const QString &column, int row, bool bold) {
     GridCell *cell = CellAt(column, row);
     if (!cell) return;
-    cell->bold = bold;
+    cell->OwnStyle().bold = bold;
     Changed(column, row);
 }
 
 bool NxGrid::CellBold(const QString &column, int row) const {
     const GridCell *cell = CellAt(column, row);
-    return cell && cell->bold;
+    return cell && cell->Style().bold;
 }
 
 QColor NxGrid::CellBackground(const QString &column, int row) const {
     const GridCell *cell = CellAt(column, row);
-    return cell ? cell->background : QColor();
+    return cell ? cell->Style().background : QColor();
 }
 
 QColor NxGrid::CellTextColour(const QString &column, int row) const {
     const GridCell *cell = CellAt(column, row);
-    return cell ? cell->textColour : QColor();
+    return cell ? cell->Style().textColour : QColor();
 }
 
 void NxGrid::SetRowBackground(int row, const QColor &colour) {

@@ -34,7 +34,7 @@ public:
     void RemoveRow(int row);
     void ClearRows();
     // A long list filled at once: the rows and cells set between the two reach the view at the end.
-    void BeginFill() { model_.BeginFill(); }
+    void BeginFill(int expectedRows = 0) { model_.BeginFill(expectedRows); }
     void EndFill();
     int RowCount() const { return model_.RowCount(); }
 
@@ -42,6 +42,9 @@ public:
     void SetCell(const QString &column, int row, const QString &text);
     // A value shown as its plain digits.
     void SetNumber(const QString &column, int row, double value);
+    // The same by column index, for lists of thousands of rows that look their columns up once.
+    void SetCell(int column, int row, const QString &text);
+    void SetNumber(int column, int row, double value);
     // A date shown in the short date format and sorted as a date.
     void SetDate(const QString &column, int row, DateValue date);
     QString CellText(const QString &column, int row) const;

@@ -18,8 +18,9 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  : index.data(Qt::BackgroundRole).value<QColor>();
     painter->fillRect(option.rect, background);
     const GridCell *cell = model_->Cell(index.column(), index.row());
-    bool ownColour = cell->textColour.isValid() && (!selected || cell->textColourWhenSelected);
-    QColor colour = ownColour ? cell->textColour
+    const GridCellStyle &style = cell->Style();
+    bool ownColour = style.textColour.isValid() && (!selected || style.textColourWhenSelected);
+    QColor colour = ownColour ? style.textColour
                               : option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
     QRect rect = option.rect.adjusted(3, 0, -3, 0);
     switch (column.kind) {
@@ -41,7 +42,7 @@ void GridDelegate::PaintText(QPainter &painter, const QRect &rect, const QStyleO
     QString text = index.data(Qt::DisplayRole).toString();
     auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     QFont font = option.font;
-    if (const GridCell *cell = model_->Cell(index.column(), index.row()); cell && cell->bold) font.setBold(true);
+    if (const GridCell *cell = model_->Cell(index.column(), index.row()); cell && cell->Style().bold) font.setBold(true);
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(rect, int(alignment), QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));

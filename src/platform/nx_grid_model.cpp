@@ -14,6 +14,26 @@ bool IsValueKind(GridColumnKind kind) {
 }
 }  // namespace
 
+QString PlainNumberText(double value) {
+    return value == std::floor(value) && std::abs(value) < 1e15 ? QString::number(static_cast<qint64>(value))
+                                                                : QString::number(value, 'g', 12);
+}
+
+QString GridCell::Text() const {
+    if (text.isNull() && !std::isnan(number)) return PlainNumberText(number);
+    return text;
+}
+
+const GridCellStyle &GridCell::Style() const {
+    static const GridCellStyle none;
+    return style ? *style : none;
+}
+
+GridCellStyle &GridCell::OwnStyle() {
+    if (!style) style = std::make_unique<GridCellStyle>();
+    return *style;
+}
+
 int CompareGridCells(const GridCell &a, const GridCell &b, GridColumnKind kind) {
     if (kind == GridColumnKind::Increment) return 0;
     if (IsValueKind(kind)) {
@@ -22,7 +42,7 @@ int CompareGridCells(const GridCell &a, const GridCell &b, GridColumnKind kind) 
         if (!hasA || a.number == b.number) return 0;
         return a.number < b.number ? -1 : 1;
     }
-    return a.text.compare(b.text, Qt::CaseInsensitive);
+    return a.Text().compare(b.Text(), Qt::CaseInsensitive);
 }
 
 double CellValueOfText(const QString &text, GridColumnKind kind) {
@@ -49,15 +69,21 @@ int GridModel::AddColumn(const QString &name, GridColumnKind kind, const QString
     if (IsValueKind(kind) || kind == GridColumnKind::Increment)
         added.alignment = kind == GridColumnKind::Image ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
     columns_.push_back(added);
-    for (GridRow &row : rows_) row.cells.resize(columns_.size());
+    if (!rows_.empty()) {  // every row gets its new cell at the end of its own
+        std::vector<GridCell> widened(rows_.size() * columns_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            for (std::size_t c = 0; c + 1 < columns_.size(); ++c)
+                widened[r * columns_.size() + c] = std::move(cells_[r * (columns_.size() - 1) + c]);
+        cells_ = std::move(widened);
+    }
+    // Of two columns of one name the first is the one addressed, as a walk from the left finds it.
+    if (!columnOfName_.contains(name)) columnOfName_.insert(name, column);
     endInsertColumns();
     return column;
 }
 
 int GridModel::ColumnIndex(const QString &name) const {
-    for (int c = 0; c < ColumnCount(); ++c)
-        if (columns_[c].name == name) return c;
-    return -1;
+    return columnOfName_.value(name, -1);
 }
 
 int GridModel::LastDescendant(int row) const {
@@ -68,23 +94,33 @@ int GridModel::LastDescendant(int row) const {
 
 int GridModel::AddRow(int parentRow) {
     GridRow added;
-    added.cells.resize(columns_.size());
     int at = RowCount();
     if (HasRow(parentRow)) {
         added.level = rows_[parentRow].level + 1;
         at = LastDescendant(parentRow) + 1;
     }
+    const auto insert = [&] {
+        rows_.insert(rows_.begin() + at, added);
+        cells_.resize(cells_.size() + columns_.size());
+        if (at + 1 < RowCount())  // the new cells move from the end to their row
+            std::rotate(cells_.begin() + static_cast<std::ptrdiff_t>(FirstCell(at)),
+                        cells_.end() - static_cast<std::ptrdiff_t>(columns_.size()), cells_.end());
+    };
     if (filling_) {
-        rows_.insert(rows_.begin() + at, std::move(added));
+        insert();
         return at;
     }
     beginInsertRows({}, at, at);
-    rows_.insert(rows_.begin() + at, std::move(added));
+    insert();
     endInsertRows();
     return at;
 }
 
-void GridModel::BeginFill() {
+void GridModel::BeginFill(int expectedRows) {
+    if (expectedRows > 0) {
+        rows_.reserve(rows_.size() + static_cast<std::size_t>(expectedRows));
+        cells_.reserve(cells_.size() + static_cast<std::size_t>(expectedRows) * columns_.size());
+    }
     if (filling_) return;
     beginResetModel();
     filling_ = true;
@@ -101,18 +137,21 @@ void GridModel::RemoveRow(int row) {
     int last = LastDescendant(row);  // a tree row takes its branch with it
     beginRemoveRows({}, row, last);
     rows_.erase(rows_.begin() + row, rows_.begin() + last + 1);
+    cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(FirstCell(row)),
+                 cells_.begin() + static_cast<std::ptrdiff_t>(FirstCell(last + 1)));
     endRemoveRows();
 }
 
 void GridModel::ClearRows() {
     beginResetModel();
     rows_.clear();
+    cells_.clear();
     endResetModel();
 }
 
 GridCell *GridModel::Cell(int column, int row) {
     if (!HasRow(row) || column < 0 || column >= ColumnCount()) return nullptr;
-    return &rows_[row].cells[column];
+    return &cells_[FirstCell(row) + static_cast<std::size_t>(column)];
 }
 
 const GridCell *GridModel::Cell(int column, int row) const {
@@ -154,18 +193,23 @@ void GridModel::SortRows(int column, Qt::SortOrder order) {
     std::iota(permutation.begin(), permutation.end(), 0);
     GridColumnKind kind = columns_[column].kind;
     std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) {
-        int c = CompareGridCells(rows_[a].cells[column], rows_[b].cells[column], kind);
+        int c = CompareGridCells(*Cell(column, a), *Cell(column, b), kind);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<GridRow> sorted;
     sorted.reserve(rows_.size());
+    std::vector<GridCell> sortedCells;
+    sortedCells.reserve(cells_.size());
     std::vector<int> newRowOf(rows_.size());
     for (size_t i = 0; i < permutation.size(); ++i) {
-        sorted.push_back(std::move(rows_[permutation[i]]));
-        newRowOf[permutation[i]] = static_cast<int>(i);
+        const int from = permutation[i];
+        sorted.push_back(rows_[from]);
+        for (std::size_t c = 0; c < columns_.size(); ++c) sortedCells.push_back(std::move(cells_[FirstCell(from) + c]));
+        newRowOf[from] = static_cast<int>(i);
     }
     rows_ = std::move(sorted);
+    cells_ = std::move(sortedCells);
     QModelIndexList from = persistentIndexList(), to;
     for (const QModelIndex &index : from) to.push_back(this->index(newRowOf[index.row()], index.column()));
     changePersistentIndexList(from, to);
@@ -192,14 +236,15 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         if (column.kind == GridColumnKind::Increment) return index.row() + 1;
         if (column.kind == GridColumnKind::Image) return {};
-        return cell->text;
-    case Qt::EditRole: return cell->text;
-    case Qt::ToolTipRole: return cell->hint.isEmpty() ? QVariant() : QVariant(cell->hint);
+        return cell->Text();
+    case Qt::EditRole: return cell->Text();
+    case Qt::ToolTipRole: return cell->Style().hint.isEmpty() ? QVariant() : QVariant(cell->Style().hint);
     case Qt::BackgroundRole:
-        if (cell->background.isValid()) return cell->background;
+        if (cell->Style().background.isValid()) return cell->Style().background;
         return index.row() % 2 == 0 ? (evenColour_.isValid() ? evenColour_ : EvenRowColour())
                                     : (oddColour_.isValid() ? oddColour_ : OddRowColour());
-    case Qt::ForegroundRole: return cell->textColour.isValid() ? QVariant(cell->textColour) : QVariant();
+    case Qt::ForegroundRole:
+        return cell->Style().textColour.isValid() ? QVariant(cell->Style().textColour) : QVariant();
     case Qt::TextAlignmentRole: return QVariant::fromValue(column.alignment);
     default: return {};
     }

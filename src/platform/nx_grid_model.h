@@ -4,23 +4,41 @@
 // moves whole rows, so a cell's colours and hint stay with it.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QStringList>
 #include <limits>
+#include <memory>
 #include <vector>
 
 class PictureList;
 
 enum class GridColumnKind { Text, Number, Image, Progress, Date, Combo, Tree, Increment };
 
-struct GridCell {
-    QString text;
-    double number = std::numeric_limits<double>::quiet_NaN();  // NaN: no value
+// What few cells have: a hint and their own colours or weight. A cell without them holds none,
+// so that a grid of tens of thousands of rows stays small.
+struct GridCellStyle {
     QString hint;
     QColor background;   // invalid: the row colour
     QColor textColour;   // invalid: the grid's
     bool textColourWhenSelected = false;  // the text colour also over the selection colour
     bool bold = false;
 };
+
+struct GridCell {
+    // A cell given only a number leaves this null: its text is the number's plain digits, made
+    // when it is read (Text()).
+    QString text;
+    double number = std::numeric_limits<double>::quiet_NaN();  // NaN: no value
+    std::unique_ptr<GridCellStyle> style;
+
+    QString Text() const;
+    const GridCellStyle &Style() const;
+    // The cell's own style, made on first use.
+    GridCellStyle &OwnStyle();
+};
+
+// The plain digits of a value: whole numbers without a decimal point.
+QString PlainNumberText(double value);
 
 struct GridColumn {
     QString name;
@@ -36,7 +54,6 @@ struct GridColumn {
 };
 
 struct GridRow {
-    std::vector<GridCell> cells;
     int level = 0;          // tree depth, 0 for a root row
     bool expanded = false;  // tree rows start collapsed
 };
@@ -63,7 +80,8 @@ public:
     // Appends a row, or inserts it after the last descendant of a parent row; returns its index.
     int AddRow(int parentRow);
     // Between the two, added rows and changed cells reach the views once, as a reset at the end.
-    void BeginFill();
+    // The number of rows to come, when known, saves growing the storage on the way.
+    void BeginFill(int expectedRows = 0);
     void EndFill();
     void RemoveRow(int row);
     void ClearRows();
@@ -98,8 +116,12 @@ signals:
 private:
     bool filling_ = false;
     int LastDescendant(int row) const;
+    std::size_t FirstCell(int row) const { return static_cast<std::size_t>(row) * columns_.size(); }
 
     std::vector<GridColumn> columns_;
+    QHash<QString, int> columnOfName_;  // grids are filled cell by cell, each addressed by name
     std::vector<GridRow> rows_;
+    // Every row's cells one after another, a row's at row x ColumnCount(): one block however long the list.
+    std::vector<GridCell> cells_;
     QColor evenColour_, oddColour_;
 };

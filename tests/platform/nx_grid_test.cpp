@@ -247,3 +247,57 @@ TEST_F(SquadGrid, AFillAtOnceShowsEveryRowAtItsEnd) {
     EXPECT_EQ(grid.SelectedRow(), 3);
 }
 }  // namespace
+
+// Rows inserted under a parent, a column added to a filled grid and a branch removed: every row
+// keeps its own cells, with their numbers, hints and colours.
+TEST(NxGridStorage, CellsStayWithTheirRowsWhenRowsAndColumnsComeAndGo) {
+    NxGrid grid;
+    grid.AddColumn("treetree", GridColumnKind::Tree);
+    grid.AddColumn("id", GridColumnKind::Number);
+    const auto add = [&](int parent, const QString &name, int id) {
+        const int row = grid.AddRow(parent);
+        grid.SetCell("treetree", row, name);
+        grid.SetNumber("id", row, id);
+        grid.SetHint("treetree", row, name + " hint");
+        return row;
+    };
+    const int first = add(-1, "First", 1);
+    add(-1, "Second", 2);
+    const int child = add(first, "Child", 3);  // lands between the two roots
+    grid.SetCellTextColour("id", child, Qt::red);
+    add(child, "Grandchild", 4);
+    grid.AddColumn("extra", GridColumnKind::Text);
+    grid.SetCell("extra", 3, "x");
+
+    const auto rows = [&] {
+        std::vector<QString> shown;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            shown.push_back(grid.CellText("treetree", r) + "/" + grid.CellText("id", r) + "/" +
+                            grid.Hint("treetree", r) + "/" + grid.CellText("extra", r));
+        return shown;
+    };
+    EXPECT_EQ(rows(), (std::vector<QString>{"First/1/First hint/", "Child/3/Child hint/",
+                                            "Grandchild/4/Grandchild hint/", "Second/2/Second hint/x"}));
+    EXPECT_EQ(grid.CellTextColour("id", 1), QColor(Qt::red));
+    EXPECT_FALSE(grid.CellTextColour("id", 2).isValid());
+
+    grid.RemoveRow(child);  // and the grandchild with it
+    EXPECT_EQ(rows(), (std::vector<QString>{"First/1/First hint/", "Second/2/Second hint/x"}));
+    EXPECT_FALSE(grid.CellTextColour("id", 1).isValid());
+}
+
+// A number set into a text column reads as its digits and sorts as that text, as if set as text.
+TEST(NxGridStorage, NumbersInTextColumnsReadAndSortAsTheirDigits) {
+    NxGrid grid;
+    grid.AddColumn("goals", GridColumnKind::Text);
+    grid.BeginFill(3);
+    for (double goals : {9.0, 10.0, 2.5}) grid.SetNumber("goals", grid.AddRow(), goals);
+    grid.EndFill();
+    EXPECT_EQ(grid.CellText("goals", 0), "9");
+    EXPECT_EQ(grid.CellInt("goals", 1), 10);
+    EXPECT_EQ(grid.model()->index(2, 0).data().toString(), "2.5");
+    grid.SortByColumn("goals", Qt::AscendingOrder);
+    EXPECT_EQ(grid.CellText("goals", 0), "10");
+    EXPECT_EQ(grid.CellText("goals", 1), "2.5");
+    EXPECT_EQ(grid.CellText("goals", 2), "9");
+}

@@ -97,32 +97,45 @@ void TForm20::ShowCode(int code) {
     t1->ClearRows();
     t1->BeginFill();
     int place = 0;
-    for (const ScorerRow &row : ScorersOfChoice(code, league_)) AddScorerRow(++place, row, false);
+    const ScorerColumns columns = ColumnsOfList(false);
+    for (const ScorerRow &row : ScorersOfChoice(code, league_)) AddScorerRow(++place, row, columns);
     t1->EndFill();
+    clubNames_.clear();
 }
 
-void TForm20::AddScorerRow(int place, const ScorerRow &row, bool career) {
-    // The career list runs to tens of thousands of rows: the column names are made once.
-    static const QString Place("ncpos"), Player("nxjogador"), Club("nxclube"), Goals("nxgols"), Games("nxjogos"),
-        CareerGoals("nxgolst"), CareerGames("nxjogost"), PlayerId("nxjogid"), Id("nxid");
+TForm20::ScorerColumns TForm20::ColumnsOfList(bool career) const {
+    return {t1->ColumnIndex("ncpos"), t1->ColumnIndex("nxjogador"), t1->ColumnIndex("nxclube"),
+            t1->ColumnIndex(career ? "nxgolst" : "nxgols"), t1->ColumnIndex(career ? "nxjogost" : "nxjogos"),
+            t1->ColumnIndex("nxjogid"), t1->ColumnIndex("nxid")};
+}
+
+void TForm20::AddScorerRow(int place, const ScorerRow &row, const ScorerColumns &columns) {
+    // The career list runs to tens of thousands of rows: the numbers are kept as numbers, their
+    // texts made only for the rows shown, and a club's name is made once for all its scorers.
+    auto club = clubNames_.find(row.Club);
+    if (club == clubNames_.end()) club = clubNames_.emplace(row.Club, Q(ScorerClubName(row.Club))).first;
     const int r = t1->AddRow();
-    t1->SetCell(Place, r, QString::number(place));
-    t1->SetCell(Player, r, PlayerName(row.Player));
-    t1->SetCell(Club, r, Q(ScorerClubName(row.Club)));
-    t1->SetCell(career ? CareerGoals : Goals, r, QString::number(row.Goals));
-    t1->SetCell(career ? CareerGames : Games, r, QString::number(row.Games));
-    t1->SetNumber(PlayerId, r, row.Player);
-    t1->SetNumber(Id, r, row.Player);
+    t1->SetNumber(columns.Place, r, place);
+    t1->SetCell(columns.Player, r, PlayerName(row.Player));
+    t1->SetCell(columns.Club, r, club->second);
+    t1->SetNumber(columns.Goals, r, row.Goals);
+    t1->SetNumber(columns.Games, r, row.Games);
+    t1->SetNumber(columns.PlayerId, r, row.Player);
+    t1->SetNumber(columns.Id, r, row.Player);
 }
 
 void TForm20::FillCareerScorers(bool all) {
     ShowCareerColumns(true);
+    // The histories do not change while the screen is open: the show-all link lists the rest of
+    // the list its first hundred came from.
+    if (!all || careerRows_.empty()) careerRows_ = ::FillCareerScorers(true);
+    const std::size_t shown = all ? careerRows_.size() : std::min(careerRows_.size(), CareerScorersShownFirst);
     t1->ClearRows();
-    t1->BeginFill();
-    bool cut = false;
-    int place = 0;
-    for (const ScorerRow &row : ::FillCareerScorers(all, &cut)) AddScorerRow(++place, row, true);
+    t1->BeginFill(static_cast<int>(shown));
+    const ScorerColumns columns = ColumnsOfList(true);
+    for (std::size_t i = 0; i < shown; ++i) AddScorerRow(static_cast<int>(i) + 1, careerRows_[i], columns);
     t1->EndFill();
+    clubNames_.clear();
     // With all of them shown the link has nothing more to show.
     label4->setVisible(!all);
 }

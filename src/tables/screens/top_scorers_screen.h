@@ -2,9 +2,11 @@
 // The top scorers (TForm20): the scorers of one competition of this season, chosen by competition
 // and country, or the career scorers of the whole game (the first 100, then all by the link). A
 // double click on a scorer opens his match history.
+#include <unordered_map>
 #include <vector>
 
 #include "platform/game_form.h"
+#include "tables/scorers_view.h"
 
 class GradientButton;
 class HtmlComboBox;
@@ -30,10 +32,18 @@ private:
     void FillCompetitionCombo();
     void ShowCode(int code);
     void FillCareerScorers(bool all);
-    void AddScorerRow(int place, const struct ScorerRow &row, bool career);
+    // The grid's columns a list fills: the career list has its own goal and game columns.
+    struct ScorerColumns {
+        int Place, Player, Club, Goals, Games, PlayerId, Id;
+    };
+    ScorerColumns ColumnsOfList(bool career) const;
+    void AddScorerRow(int place, const ScorerRow &row, const ScorerColumns &columns);
     void ShowCareerColumns(bool career);
     void OpenSelectedPlayer();
 
+    // Club names of the list being filled: thousands of rows share a few hundred clubs.
+    std::unordered_map<int, QString> clubNames_;
+    std::vector<ScorerRow> careerRows_;  // the whole career list, best first
     std::vector<int> codes_;
     int league_ = 0;
 };
