@@ -1,5 +1,6 @@
 #include "platform/gradient_button.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -52,6 +53,27 @@ QColor Greyed(const QColor &colour) {
 }
 }  // namespace
 
+FittedCaption FitCaption(const QFont &font, const QString &caption, QSize room) {
+    constexpr double Smallest = 6, Step = 0.5;
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));  // mnemonic marks are not drawn
+    const auto fits = [&](const QFont &f, bool wrapped) {
+        const QFontMetrics metrics(f);
+        if (!wrapped) return metrics.horizontalAdvance(shown) <= room.width();
+        const QRect lines = metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                                 Qt::AlignCenter | Qt::TextWordWrap, shown);
+        return lines.width() <= room.width() && lines.height() <= room.height();
+    };
+    QFont fitted = font;
+    for (;;) {
+        if (fits(fitted, false)) return {fitted, false};
+        if (fits(fitted, true)) return {fitted, true};
+        // A font sized in pixels is left as it is: its size is the screen's own choice.
+        if (fitted.pointSizeF() - Step < Smallest) return {fitted, false};
+        fitted.setPointSizeF(fitted.pointSizeF() - Step);
+    }
+}
+
 void GradientButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -79,10 +101,13 @@ void GradientButton::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(bottom.darker(150), 1));
     painter.drawPath(outline);
     painter.setPen(isEnabled() ? text_ : QColor(235, 235, 235));
-    painter.setFont(font());
+    constexpr int CaptionMargin = 3;  // each side, clear of the rounded edge
+    const FittedCaption caption = FitCaption(font(), text(), size() - QSize(2 * CaptionMargin, 2));
+    painter.setFont(caption.font);
     QRect textRect = rect();
     if (isDown()) textRect.translate(1, 1);
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic | (caption.wrapped ? Qt::TextWordWrap : 0),
+                     text());
     if (hasFocus()) {
         painter.setPen(QPen(QColor(255, 255, 255, 120), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

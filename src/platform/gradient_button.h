@@ -3,6 +3,16 @@
 // Lighter while the mouse is over it, the gradient reversed while pressed, greyed when disabled.
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+
+// How a caption is drawn on a face of the given size: a caption longer than its face is shown
+// whole rather than cut at both ends, on two lines where the face is tall enough, else in a
+// smaller font (down to 6 points) until it fits.
+struct FittedCaption {
+    QFont font;
+    bool wrapped = false;
+};
+FittedCaption FitCaption(const QFont &font, const QString &caption, QSize room);
 
 class GradientButton : public QAbstractButton {
     Q_OBJECT
