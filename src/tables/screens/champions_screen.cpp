@@ -7,6 +7,7 @@
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
+#include "platform/html_captions.h"
 #include "platform/html_label.h"
 #include "platform/shared_pictures.h"
 #include "platform/wide_text.h"
@@ -32,13 +33,8 @@ int32_t StartCountry() {
 TForm29::TForm29(QWidget *parent) : GameForm(parent) {
     StyleTableScreen(*this, FormWidth, FormHeight, Qt::black);
     SetEnterAction([this] { close(); });
-    label32 = new HtmlLabel(this);
-    label32->setObjectName("label32");
-    label32->setGeometry(8, 6, 400, 20);
-    label32->setFont(GameFont(10, true));
-    label32->SetTextColour(TitleYellow());
-    label32->SetShadow(Qt::black, 1);
-    label32->SetHtml("<shad>" + LanguageString(390).toHtmlEscaped() + "</shad>");
+    label32 = AddHtmlLabel(this, "label32", {8, 6, 400, 20},
+                           "<shad>" + LanguageString(390).toHtmlEscaped() + "</shad>", 10, TitleYellow());
     XiButton1 = AddCloseButton(*this, "XiButton1", FormWidth - 6, 6);
     Label2 = AddLabel(this, "Label2", {8, 36, 40, 20}, "Ver:", {Qt::white, 9, true});
     combo1 = AddComboBox<HtmlComboBox>(this, "combo1", {50, 34, 260, 22});

@@ -7,6 +7,7 @@
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
+#include "platform/html_captions.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/wide_text.h"
@@ -26,13 +27,8 @@ const char *const KindColumns[] = {"nxnacional", "nxcopa", "nxlibertadores", "nx
 
 TForm71::TForm71(QWidget *parent) : GameForm(parent) {
     StyleTableScreen(*this, FormWidth, FormHeight, Qt::black);
-    label32 = new HtmlLabel(this);
-    label32->setObjectName("label32");
-    label32->setGeometry(8, 6, FormWidth - 40, 20);
-    label32->setFont(GameFont(10, true));
-    label32->SetTextColour(TitleYellow());
-    label32->SetShadow(Qt::black, 1);
-    label32->SetHtml("<p align=\"center\"><shad>" + LanguageString(101).toHtmlEscaped() + "</shad></p>");
+    label32 = AddHtmlLabel(this, "label32", {8, 6, FormWidth - 40, 20},
+                           "<p align=\"center\"><shad>" + LanguageString(101).toHtmlEscaped() + "</shad></p>", 10, TitleYellow());
     bt3 = AddCloseButton(*this, "bt3", FormWidth - 6, 6);
     bt1 = AddButton(this, "bt1", {8, 32, 140, 24}, LanguageString(666));
     bt2 = AddButton(this, "bt2", {152, 32, 140, 24}, LanguageString(667));

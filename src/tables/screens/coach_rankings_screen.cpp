@@ -10,6 +10,7 @@
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
+#include "platform/html_captions.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
@@ -49,13 +50,8 @@ protected:
 
 TForm47::TForm47(int32_t viewedCoach, QWidget *parent) : GameForm(parent) {
     StyleTableScreen(*this, FormWidth, FormHeight, Qt::black);
-    label32 = new HtmlLabel(this);
-    label32->setObjectName("label32");
-    label32->setGeometry(8, 6, 400, 20);
-    label32->setFont(GameFont(10, true));
-    label32->SetTextColour(TitleYellow());
-    label32->SetShadow(Qt::black, 1);
-    label32->SetHtml("<shad>" + LanguageString(98).toHtmlEscaped() + "</shad>");
+    label32 = AddHtmlLabel(this, "label32", {8, 6, 400, 20},
+                           "<shad>" + LanguageString(98).toHtmlEscaped() + "</shad>", 10, TitleYellow());
     XiButton2 = AddCloseButton(*this, "XiButton2", FormWidth - 6, 6);
 
     combopais = AddComboBox<HtmlComboBox>(this, "combopais", {8, 32, 220, 22});

@@ -8,6 +8,7 @@
 #include "platform/form_style.h"
 #include "platform/gradient_button.h"
 #include "platform/html_combo_box.h"
+#include "platform/html_captions.h"
 #include "platform/html_label.h"
 #include "platform/nx_grid.h"
 #include "platform/screen_registry.h"
@@ -28,13 +29,8 @@ const QColor ChosenTab(0x00, 0x62, 0x00);
 
 TForm63::TForm63(QWidget *parent) : GameForm(parent) {
     StyleTableScreen(*this, FormWidth, FormHeight, Qt::black);
-    label32 = new HtmlLabel(this);
-    label32->setObjectName("label32");
-    label32->setGeometry(8, 6, FormWidth - 40, 20);
-    label32->setFont(GameFont(10, true));
-    label32->SetTextColour(TitleYellow());
-    label32->SetShadow(Qt::black, 1);
-    label32->SetHtml("<P align=\"center\"><SHAD>" + LanguageString(650).toHtmlEscaped() + "</SHAD></P>");
+    label32 = AddHtmlLabel(this, "label32", {8, 6, FormWidth - 40, 20},
+                           "<P align=\"center\"><SHAD>" + LanguageString(650).toHtmlEscaped() + "</SHAD></P>", 10, TitleYellow());
     XiButton1 = AddCloseButton(*this, "XiButton1", FormWidth - 6, 6);
 
     const struct {
